@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "protocol/Email.h"
+#include "protocol/Json.h"
+#include "protocol/Messages.h"
+#include "support/Printers.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Values, ComeBackFromJsonInTheTypeTheyWereWrittenIn) {
+    using Limits = std::numeric_limits<qint64>;
+    const Fields fields{
+        {"null", nullptr},
+        {"flag", true},
+        {"integers", Array{0, -7, Limits::max(), Limits::min(), (qint64(1) << 53) + 1}},
+        {"doubles", Array{0.0, 35.0, 33.333332f, 1e18, 9.223372036854775808e18, 1e300, qInf(), -qInf(), qQNaN()}},
+        {"texts", QStringList{"", "<\"é\">\n😀", QString(QChar(0))}},
+        {"times", Array{Timestamp{1769846400, 1}, Timestamp{-1, 500'000'000}, Timestamp{-62'135'596'800}}},
+        {"maps", Array{Fields{}, Fields{{"$timestamp", "no time"}}, Fields{{"$map", Fields{{"$delete", true}}}}}},
+    };
+    EXPECT_EQ(Json::ParseFields(Json::SerializeFields(fields)), fields);
+    EXPECT_NE(Value(35), Value(35.0));
+}
+
+TEST(Values, ReadAsAnotherTypeThrow) {
+    EXPECT_THAT([] { (void)Value("3").AsInteger(); }, ThrowsMessage<WrongType>("Expected an integer but found a text"));
+    EXPECT_THROW((void)Value().AsText(), WrongType);
+    EXPECT_THROW((void)Value(3.0).AsInteger(), WrongType);
+    EXPECT_THROW((void)Value(qint64(1) << 31).AsInt(), WrongType);
+    EXPECT_EQ(Value(3).AsDouble(), 3.0);
+}
+
+TEST(Values, BadJsonSaysWhereItIsBad) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"{\n \"a\": 1,\n \"b\": }", "line 3"},
+        {R"({"a": [1, {"b": {"$timestamp": "2026-02-30T08:00:00Z"}}]})",
+         R"(field "a": element 1: field "b": $timestamp)"},
+        {R"({"a": {"$delete": true}})", "$delete is not allowed"},
+        {"{\"a\":" + QByteArray(21, '[') + QByteArray(21, ']') + "}", "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { (void)Json::ParseFields(text); }, ThrowsMessage<ProtocolError>(HasSubstr(message)));
+    }
+}
+
+TEST(Timestamps, ReadOffsetsAndDecimals) {
+    EXPECT_EQ(Timestamp::Parse("2026-01-31T16:00:00.25+08:00")->ToIso(), "2026-01-31T08:00:00.250Z");
+    EXPECT_EQ(Timestamp::FromDateTime(QDateTime::fromMSecsSinceEpoch(-1)), (Timestamp{-1, 999'000'000}));
+    for (const char* bad :
+         {"", "2026-01-31", "2026-01-31T08:00:00", "2026-01-31T24:00:00Z", "0001-01-01T00:00:00+01:00"}) {
+        EXPECT_FALSE(Timestamp::Parse(bad)) << bad;
+    }
+}
+
+TEST(Paths, RefuseBadSegments) {
+    const CollectionPath classes("classes");
+    EXPECT_EQ(classes.Document("7b").Collection("students").Document("a@b.c").Parent().Text(), "classes/7b/students");
+    for (const QString& bad : QStringList{"", ".", "..", "a/b", "a\nb", QString(QChar(0xd800)), QString(257, u'é')}) {
+        EXPECT_THROW((void)classes.Document(bad), ProtocolError) << bad;
+        EXPECT_THROW((void)DocumentPath::Parse("classes/" + bad), ProtocolError) << bad;
+    }
+    EXPECT_THROW((void)CollectionPath::Parse(""), ProtocolError);
+    EXPECT_THROW((void)CollectionPath::Parse("classes/7b"), ProtocolError);
+}
+
+TEST(Writes, ApplyAfterTravelling) {
+    const Timestamp now{100};
+    const Fields before{{"kept", 1}, {"gone", 2}, {"list", Array{1, 2}}};
+    const auto apply = [&](Write::Kind kind, const std::optional<Fields>& document) {
+        const Write write{kind, DocumentPath::Parse("a/b"),
+                          Fields{{"gone", Value::DeleteField()},
+                                 {"at", Value::ServerTimestamp()},
+                                 {"list", Value::ArrayUnion({2, 3, 3})}}};
+        return Write::FromJson(write.ToJson()).ApplyTo(document, now);
+    };
+    const Fields fresh{{"at", now}, {"list", Array{2, 3}}};
+    const Fields merged{{"kept", 1}, {"at", now}, {"list", Array{1, 2, 3}}};
+
+    EXPECT_EQ(apply(Write::Kind::Set, before), fresh);
+    EXPECT_EQ(apply(Write::Kind::Merge, before), merged);
+    EXPECT_EQ(apply(Write::Kind::Merge, std::nullopt), fresh);
+    EXPECT_EQ(apply(Write::Kind::Update, before), merged);
+    EXPECT_THROW(apply(Write::Kind::Update, std::nullopt), ProtocolError);
+    EXPECT_EQ(apply(Write::Kind::Delete, before), std::nullopt);
+}
+
+TEST(Emails, AreOneBareAddress) {
+    for (const char* good : {"ada@example.org", "a.b+c@school", "zoë@école.fr"})
+        EXPECT_TRUE(IsEmailAddress(good)) << good;
+    for (const char* bad : {"", "ada", "@x", "a@", "a@b@c", "a b@c", "Ada <a@b.c>", "a@b.c\n", "a..b@c", "a@b,c@d"}) {
+        EXPECT_FALSE(IsEmailAddress(bad)) << bad;
+    }
+}
