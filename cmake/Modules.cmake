@@ -26,6 +26,8 @@ function(_tavimo_check_includes target sources depends)
 
     foreach(source IN LISTS sources)
         file(STRINGS ${source} lines REGEX "^#include \".+/")
+        # The base of every failure is a lone header with nothing to link, which the protocol shares.
+        list(FILTER lines EXCLUDE REGEX "platform/Failure.h")
         foreach(line IN LISTS lines)
             string(REGEX REPLACE "^#include \"(.+)/[^/]+\".*" "\\1" owner "${line}")
             while(owner AND NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${owner}/CMakeLists.txt

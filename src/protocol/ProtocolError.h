@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+
+#include "platform/Failure.h"
 
 /// Why a request failed. Messages carry the name; the numbers below 100 are the auth service's error codes.
 enum class ErrorCode {
@@ -33,9 +34,9 @@ enum class ErrorCode {
 [[nodiscard]] ErrorCode ErrorCodeNamed(const QString& name);
 
 /// A refused request, or a value, path or message that breaks the protocol's rules. `what()` is UTF-8.
-class ProtocolError : public std::runtime_error {
+class ProtocolError : public Failure {
 public:
-    ProtocolError(ErrorCode code, const QString& message) : std::runtime_error(message.toStdString()), code(code) {}
+    ProtocolError(ErrorCode code, const QString& message) : Failure(message), code(code) {}
 
     [[nodiscard]] static ProtocolError Invalid(const QString& message) { return {ErrorCode::InvalidArgument, message}; }
 

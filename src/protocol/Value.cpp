@@ -38,6 +38,10 @@ Value Value::ArrayUnion(Array elements) {
     return {Type::ArrayUnion, std::move(elements)};
 }
 
+QString Value::TypeName() const {
+    return QString::fromStdString(Described(type));
+}
+
 template <class T>
 const T& Value::Expect(Type wanted) const {
     if (type != wanted) throw WrongType("Expected " + Described(wanted) + " but found " + Described(type));

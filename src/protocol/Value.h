@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <concepts>
 #include <iosfwd>
-#include <stdexcept>
 #include <variant>
 
+#include "platform/Failure.h"
 #include "protocol/Timestamp.h"
 
 class Value;
@@ -17,9 +17,9 @@ using Array = QList<Value>;
 using Fields = QMap<QString, Value>;
 
 /// Thrown when a value is read as a type that it does not have.
-class WrongType : public std::runtime_error {
+class WrongType : public Failure {
 public:
-    using std::runtime_error::runtime_error;
+    explicit WrongType(const std::string& message) : Failure(QString::fromStdString(message)) {}
 };
 
 /// What a field holds. Cheap to copy.
@@ -65,6 +65,8 @@ public:
     [[nodiscard]] static Value ArrayUnion(Array elements);
 
     [[nodiscard]] Type GetType() const { return type; }
+    /// "an array", for messages.
+    [[nodiscard]] QString TypeName() const;
     [[nodiscard]] bool IsNull() const { return type == Type::Null; }
     [[nodiscard]] bool IsBool() const { return type == Type::Bool; }
     [[nodiscard]] bool IsInteger() const { return type == Type::Integer; }

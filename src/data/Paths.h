@@ -1,0 +1,73 @@
+#pragma once
+
+#include "store/DocumentStore.h"
+
+/// Where every kind of record lives. A record of a collection is `.Document(id)`, with the id that the comment names.
+namespace Paths {
+
+/// Class records, by class document id.
+inline CollectionReference Classes(DocumentStore& store) {
+    return store.Collection("classes");
+}
+/// Pending student records by e-mail and activated ones by uid, side by side.
+inline CollectionReference Students(const DocumentReference& classRecord) {
+    return classRecord.Collection("students");
+}
+inline DocumentReference Student(DocumentStore& store, const QString& classDocId, const QString& uidOrEmail) {
+    return Students(Classes(store).Document(classDocId)).Document(uidOrEmail);
+}
+/// Chapter progress records, by admin chapter id.
+inline CollectionReference ChapterProgress(const DocumentReference& student) {
+    return student.Collection("chapterProgress");
+}
+/// Lesson progress records, by global lesson id; the empty ones that registration lays down go by admin lesson id.
+inline CollectionReference LessonProgress(const DocumentReference& chapterProgress) {
+    return chapterProgress.Collection("lessonProgress");
+}
+/// Test history records, by `TestHistoryRecord::Id`.
+inline CollectionReference TestHistory(const DocumentReference& student) {
+    return student.Collection("testHistory");
+}
+/// Activity log entries, by ids that the store makes.
+inline CollectionReference ActivityLogs(DocumentStore& store) {
+    return store.Collection("activity_logs");
+}
+
+/// A teacher's course: chapter-content entries, by admin chapter id.
+inline CollectionReference ChapterContent(DocumentStore& store, const QString& adminId) {
+    return store.Collection("admins").Document(adminId).Collection("chapter-content");
+}
+/// Test list entries.
+inline CollectionReference PreTests(const DocumentReference& chapterContent) {
+    return chapterContent.Collection("preTest");
+}
+inline CollectionReference PostTests(const DocumentReference& chapterContent) {
+    return chapterContent.Collection("postTest");
+}
+/// Lesson-content entries, by admin lesson id.
+inline CollectionReference LessonContent(const DocumentReference& chapterContent) {
+    return chapterContent.Collection("lessons");
+}
+inline DocumentReference Chapter(DocumentStore& store, const QString& globalChapterId) {
+    return store.Collection("chapters").Document(globalChapterId);
+}
+inline DocumentReference Lesson(DocumentStore& store, const QString& globalChapterId, const QString& globalLessonId) {
+    return Chapter(store, globalChapterId).Collection("lessons").Document(globalLessonId);
+}
+inline DocumentReference Question(DocumentStore& store, const QString& questionId) {
+    return store.Collection("questions").Document(questionId);
+}
+
+/// Live session records, by session id.
+inline CollectionReference GameSessions(DocumentStore& store) {
+    return store.Collection("gameSessions");
+}
+/// Participant records, by uid.
+inline CollectionReference Participants(const DocumentReference& session) {
+    return session.Collection("participants");
+}
+inline DocumentReference Answer(const DocumentReference& session, int questionIndex, const QString& uid) {
+    return session.Collection("answers").Document(QString::number(questionIndex) + '_' + uid);
+}
+
+}  // namespace Paths

@@ -1,0 +1,131 @@
+#include "store/AuthService.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include "platform/Log.h"
+#include "protocol/Json.h"
+#include "store/DocumentStore.h"
+#include "store/ServerConnection.h"
+
+AuthService::AuthService(ServerConnection& connection, DocumentStore& store, QString folder)
+    : connection(connection), store(store), folder(std::move(folder)), signIn(RememberedSignIn::Load(this->folder)) {
+    store.SwitchAccount(CurrentUid(), Token(), DocumentStore::Leaving::ByChoice);
+    connect(&connection, &ServerConnection::signInEnded, this, &AuthService::EndSignIn);
+}
+
+Future<Readiness> AuthService::CheckReadiness() const {
+    const QUrl& server = connection.Server();
+    const Promise<Readiness> result;
+    if (server.host().isEmpty() || (server.scheme() != "http" && server.scheme() != "https")) {
+        result.Resolve({false, "The server's address is not an http or https address"});
+    } else if (const QFileInfo info(folder); !info.isDir() || !info.isWritable()) {
+        result.Resolve({false, "Cannot write to " + folder});
+    } else if (!QSqlDatabase::isDriverAvailable("QSQLITE")) {
+        result.Resolve({false, "Qt's SQLite driver is not installed"});
+    } else {
+        result.Resolve({true, "Available"});
+    }
+    return result.GetFuture();
+}
+
+std::optional<AuthUser> AuthService::CurrentUser() const {
+    return signIn ? std::optional(signIn->user) : std::nullopt;
+}
+
+Future<AuthUser> AuthService::SignIn(const QString& email, const QString& password) {
+    return calls.Spawn(BeginSignIn(Requests::SignIn(email, password)));
+}
+
+Future<AuthUser> AuthService::CreateAccount(const QString& email, const QString& password) {
+    return calls.Spawn(BeginSignIn(Requests::CreateAccount(email, password)));
+}
+
+void AuthService::SignOut() {
+    Adopt(std::nullopt);
+}
+
+Future<> AuthService::SendPasswordResetEmail(const QString& email) {
+    return calls.Spawn(Tell(Requests::SendPasswordReset(email)));
+}
+
+Future<> AuthService::Reload() {
+    return calls.Spawn(ReloadUser());
+}
+
+Future<> AuthService::Reauthenticate(const QString& password) {
+    return calls.Spawn(RefreshUser(Requests::Reauthenticate(Token(), password)));
+}
+
+Future<> AuthService::ChangePassword(const QString& newPassword) {
+    return calls.Spawn(Tell(Requests::ChangePassword(Token(), newPassword)));
+}
+
+Future<> AuthService::ChangeEmail(const QString& newEmail) {
+    return calls.Spawn(RefreshUser(Requests::ChangeEmail(Token(), newEmail)));
+}
+
+Future<> AuthService::DeleteAccount() {
+    return calls.Spawn(DeleteUser());
+}
+
+Task<QJsonObject> AuthService::Ask(QJsonObject request) {
+    const QJsonValue token = request.value(u"token");
+    if (token == "") throw AuthFailure(ErrorCode::Unauthenticated, "Nobody is signed in");
+    try {
+        co_return co_await connection.Request(request, ServerConnection::WhenSilent::Try);
+    } catch (const ProtocolError& error) {
+        const bool hasEnded = error.Code() == ErrorCode::Unauthenticated || error.Code() == ErrorCode::UserDisabled;
+        if (hasEnded && token == Token()) EndSignIn();
+        throw AuthFailure(error);
+    }
+}
+
+Task<> AuthService::Tell(QJsonObject request) {
+    co_await Ask(request);
+}
+
+Task<AuthUser> AuthService::BeginSignIn(QJsonObject request) {
+    const RememberedSignIn next = RememberedSignIn::FromJson(co_await Ask(request));
+    Adopt(next);
+    co_return next.user;
+}
+
+Task<> AuthService::RefreshUser(QJsonObject request) {
+    const QString email = Json::TextAt(co_await Ask(request), "email");
+    if (!signIn || request.value(u"token") != signIn->token || signIn->user.email == email) co_return;
+    signIn->user.email = email;
+    signIn->Save(folder);
+}
+
+Task<> AuthService::ReloadUser() {
+    const bool wasSignedIn = signIn.has_value();
+    try {
+        co_await RefreshUser(Requests::Reload(Token()));
+    } catch (const AuthFailure&) {
+        if (signIn || !wasSignedIn) throw;
+    }
+}
+
+Task<> AuthService::DeleteUser() {
+    const QString uid = CurrentUid();
+    co_await Ask(Requests::DeleteAccount(Token()));
+    if (CurrentUid() == uid) EndSignIn();
+    store.EraseAccount(uid);
+}
+
+void AuthService::Adopt(const std::optional<RememberedSignIn>& next) {
+    const auto previous = std::exchange(signIn, next);
+    if (!previous && !next) return;
+    next ? next->Save(folder) : RememberedSignIn::Erase(folder);
+    store.SwitchAccount(CurrentUid(), Token(), DocumentStore::Leaving::ByChoice);
+    // Offline this fails, and nothing is lost: the device has forgotten the token.
+    if (previous) calls.Spawn(Tell(Requests::SignOut(previous->token)));
+}
+
+void AuthService::EndSignIn() {
+    if (!std::exchange(signIn, {})) return;
+    Log::Info("[Auth] The sign-in has ended");
+    RememberedSignIn::Erase(folder);
+    store.SwitchAccount({}, {}, DocumentStore::Leaving::Refused);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+
+#include "engine/tasks/TaskScope.h"
+#include "platform/AppService.h"
+#include "store/Failures.h"
+#include "store/RememberedSignIn.h"
+
+class DocumentStore;
+class ServerConnection;
+
+struct Readiness {
+    bool isReady = false;
+    /// "Available", or what is wrong.
+    QString status;
+};
+
+/// E-mail and password accounts on the class server. Signing in and out also switches the store's cache and queue.
+///
+/// Every call starts at once and goes on whether or not anybody waits for it. Its future may hold an `AuthFailure`,
+/// whose `Code()` tells why; `NoConnection` without the server.
+class AuthService : public QObject, public AppService {
+public:
+    AuthService(ServerConnection& connection, DocumentStore& store, QString folder);
+
+    /// Whether the clients are set up. It does not ask the server, so it succeeds offline.
+    [[nodiscard]] Future<Readiness> CheckReadiness() const;
+
+    /// Who is signed in, remembered across restarts and offline. The server may end a sign-in at any time (a new
+    /// password set elsewhere, a disabled account), and then there is nobody.
+    [[nodiscard]] std::optional<AuthUser> CurrentUser() const;
+    /// Empty when nobody is signed in.
+    [[nodiscard]] QString CurrentUid() const { return signIn ? signIn->user.uid : QString(); }
+
+    /// Fails with `InvalidEmail`, `UserNotFound`, `UserDisabled`, `WrongPassword` or `TooManyRequests`.
+    Future<AuthUser> SignIn(const QString& email, const QString& password);
+    /// Signs the new account in. Fails with `InvalidEmail`, `EmailInUse` or `WeakPassword`.
+    Future<AuthUser> CreateAccount(const QString& email, const QString& password);
+    /// Takes effect at once, also offline. Writes that are still queued wait for the account's next sign-in.
+    void SignOut();
+    Future<> SendPasswordResetEmail(const QString& email);
+
+    // These act on the signed-in account, and fail with `Unauthenticated` when there is none.
+
+    /// Brings `CurrentUser` up to date. When the sign-in has ended, it succeeds and leaves nobody signed in.
+    Future<> Reload();
+    /// The three calls below need this, or a sign-in, in the last few minutes.
+    Future<> Reauthenticate(const QString& password);
+    Future<> ChangePassword(const QString& newPassword);
+    Future<> ChangeEmail(const QString& newEmail);
+    /// Also signs out, and removes what the device holds of the account.
+    Future<> DeleteAccount();
+
+    /// Whether a call is under way.
+    [[nodiscard]] bool IsBusy() const { return !calls.IsIdle(); }
+
+private:
+    Task<QJsonObject> Ask(QJsonObject request);
+    Task<> Tell(QJsonObject request);
+    Task<AuthUser> BeginSignIn(QJsonObject request);
+    /// For a request whose reply describes the signed-in account.
+    Task<> RefreshUser(QJsonObject request);
+    Task<> ReloadUser();
+    Task<> DeleteUser();
+
+    [[nodiscard]] QString Token() const { return signIn ? signIn->token : QString(); }
+    void Adopt(const std::optional<RememberedSignIn>& next);
+    /// The server no longer accepts the token.
+    void EndSignIn();
+
+    ServerConnection& connection;
+    DocumentStore& store;
+    const QString folder;
+    std::optional<RememberedSignIn> signIn;
+    TaskScope calls;
+};

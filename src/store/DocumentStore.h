@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/tasks/TaskScope.h"
+#include "platform/AppService.h"
+#include "store/References.h"
+#include "store/StoreTransaction.h"
+
+class AccountData;
+class ServerConnection;
+class SnapshotListeners;
+class TransactionRunner;
+
+/// The class server's documents, seen through the signed-in account's cache and write queue. Main thread only.
+///
+///     const DocumentSnapshot student = co_await store.Collection("classes").Document(classId)
+///                                                   .Collection("students").Document(uid).Get();
+///     co_await student.Reference().Update({{"coins", student.Int("coins") + 10}});
+class DocumentStore : public AppService {
+public:
+    DocumentStore(ServerConnection& connection, QString folder);
+    ~DocumentStore();
+
+    [[nodiscard]] CollectionReference Collection(const QString& id) { return {this, id, Path::IsValidSegment(id)}; }
+
+    /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again. Fails
+    /// without the server, and with whatever `function` throws.
+    ///
+    /// The store owns the function until the end, also when the caller is gone: **capture by value, and never a
+    /// screen.**
+    ///
+    ///     co_await store.RunTransaction([record, points](StoreTransaction& transaction) -> Task<> {
+    ///         const DocumentSnapshot stored = co_await transaction.Get(record);
+    ///         transaction.Update(record, {{"score", stored.Int("score") + points}});
+    ///     });
+    Future<> RunTransaction(TransactionFunction function);
+
+    /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
+    /// Writes and listeners that merely wait for the server to come back do not count.
+    [[nodiscard]] bool IsBusy() const;
+
+private:
+    friend class AuthService;
+    friend class CollectionReference;
+    friend class DocumentReference;
+
+    enum class Leaving { ByChoice, Refused };
+    /// From now on the requests speak for this account; for nobody when `uid` is empty.
+    void SwitchAccount(const QString& uid, const QString& token, Leaving leaving);
+    void EraseAccount(const QString& uid);
+
+    Future<DocumentSnapshot> Read(const DocumentPath& path, Source source);
+    Future<QuerySnapshot> Read(const Query& query, Source source);
+    Future<> Apply(const Write& write);
+
+    Task<DocumentSnapshot> ReadDocument(DocumentPath path, Source source);
+    Task<QuerySnapshot> ReadQuery(Query query, Source source);
+    /// The server's reply, or none when the cache is to answer.
+    Task<std::optional<QJsonObject>> AskServer(QJsonObject request, Source source);
+    Task<> ApplySignedOut(Write write);
+
+    ServerConnection& connection;
+    const QString folder;
+    /// None while signed out.
+    std::shared_ptr<AccountData> account;
+    std::unique_ptr<SnapshotListeners> listeners;
+    std::unique_ptr<TransactionRunner> transactions;
+    TaskScope calls;
+};

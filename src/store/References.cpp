@@ -1,0 +1,91 @@
+#include "store/References.h"
+
+#include "platform/Log.h"
+#include "store/DocumentStore.h"
+#include "store/SnapshotListeners.h"
+
+namespace {
+
+/// What `call` throws before it has begun goes into the future, like any later failure.
+template <class T>
+Future<T> Begin(const std::invocable auto& call) {
+    try {
+        return call();
+    } catch (const ProtocolError& error) {
+        const Promise<T> promise;
+        promise.Reject(StoreFailure(error));
+        return promise.GetFuture();
+    }
+}
+
+ListenerRegistration BeginListening(const std::invocable auto& call) {
+    try {
+        return call();
+    } catch (const ProtocolError& error) {
+        Log::Error("[Store] Could not listen: {0}", error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+const QString& StoreReference::ValidPath() const {
+    if (!isValid) throw StoreFailure(ErrorCode::InvalidArgument, Format("\"{0}\" is not a valid path", path.left(200)));
+    return path;
+}
+
+CollectionReference DocumentReference::Collection(const QString& id) const {
+    return ChildNamed<CollectionReference>(id);
+}
+
+Future<DocumentSnapshot> DocumentReference::Get(Source source) const {
+    return Begin<DocumentSnapshot>([&] {
+        const DocumentPath document = Checked();
+        return store->Read(document, source);
+    });
+}
+
+Future<> DocumentReference::Apply(Write::Kind kind, const Fields& fields) const {
+    return Begin<void>([&] {
+        const Write write{kind, Checked(), fields};
+        return store->Apply(write);
+    });
+}
+
+ListenerRegistration DocumentReference::Listen(std::function<void(const DocumentSnapshot&)> onSnapshot) const {
+    return BeginListening([&] {
+        const DocumentPath document = Checked();
+        return store->listeners->Add(
+            document, [onSnapshot, missing = DocumentSnapshot(*store, {document})](const QuerySnapshot& existing) {
+                onSnapshot(existing.IsEmpty() ? missing : existing.Documents().first());
+            });
+    });
+}
+
+Future<QuerySnapshot> CollectionReference::Get(Source source) const {
+    return Find({}, source);
+}
+
+StoreQuery CollectionReference::WhereEqualTo(const QString& field, const Value& value) const {
+    return {*this, {{field, value}}};
+}
+
+Future<QuerySnapshot> CollectionReference::Find(const Fields& where, Source source) const {
+    return Begin<QuerySnapshot>([&] {
+        const Query query{Checked(), where};
+        return store->Read(query, source);
+    });
+}
+
+ListenerRegistration CollectionReference::Listen(std::function<void(const QuerySnapshot&)> onSnapshot) const {
+    return BeginListening([&] {
+        const CollectionPath collection = Checked();
+        return store->listeners->Add(collection, std::move(onSnapshot));
+    });
+}
+
+StoreQuery StoreQuery::WhereEqualTo(const QString& field, const Value& value) const {
+    StoreQuery narrower = *this;
+    narrower.where.insert(field, value);
+    return narrower;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+
+/// The client's timers. They run in real time, whatever clock the screens use.
+struct StoreOptions {
+    /// A line that has been quiet this long is pinged. A connection, or an attempt at one, that stays silent for three
+    /// such intervals is given up.
+    std::chrono::milliseconds heartbeatInterval{2000};
+    /// The wait before connecting again starts at the first and doubles up to the second.
+    std::chrono::milliseconds firstRetryDelay{250};
+    std::chrono::milliseconds longestRetryDelay{4000};
+    /// How long a transaction whose connection broke during its commit keeps asking what became of it.
+    std::chrono::milliseconds commitPatience{10000};
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "store/DocumentCache.h"
+#include "store/ServerConnection.h"
+
+/// One account's writes that the server has not acknowledged yet. They are sent one at a time, in order, each under a
+/// number that lets the server apply it only once.
+///
+/// A write's call completes when the write is safe: on the server or, when that cannot be had, parked on the device's
+/// disk. So a connected client never waits for its own disk.
+class WriteQueue : public QObject, public std::enable_shared_from_this<WriteQueue> {
+public:
+    WriteQueue(const QString& file, ServerConnection& connection, DocumentCache& cache);
+
+    Future<> Add(const Write& write);
+    /// Ends when every write has reached the server, and fails when they have to wait.
+    Future<> Flush();
+    [[nodiscard]] bool IsSending() const { return isSending; }
+
+    /// Ends the queue's work. What is parked waits for the account's next sign-in, and the other writes join it.
+    void Close();
+    /// The same for a sign-in that the server has ended: the writes whose callers still wait fail.
+    void Refuse();
+    /// As `Close`, at the end of the app: the callers are not told, since what they would go on to use is going.
+    void Abandon();
+
+    /// `known` as it will be after the waiting writes. A document about which nothing is known stays so until a write
+    /// makes it.
+    [[nodiscard]] std::optional<DocumentState> Overlay(const DocumentPath& path, std::optional<DocumentState> known);
+    /// The same for the documents of a collection, which stay in id order. Deleted ones are left in, as missing.
+    [[nodiscard]] QList<DocumentState> Overlay(const CollectionPath& collection, QList<DocumentState> known);
+
+private:
+    struct Entry {
+        Write write;
+        QString writer;
+        qint64 sequence;
+        /// Stands in for the server's time until the server has the write.
+        Timestamp madeAt;
+        /// Until the write is parked.
+        std::optional<Promise<>> caller;
+    };
+
+    void Load();
+    void SendNext();
+    void TakeAnswer(const Future<QJsonObject>& answer);
+    Entry RemoveFirst();
+    void Park(const ProtocolError& reason);
+    void FailCallers(const ProtocolError& reason);
+
+    ServerConnection& connection;
+    DocumentCache& cache;
+    LocalDatabase database;
+    /// New for each run, so that no number has to be stored before it is used. A parked write keeps its own.
+    const QString writer = RandomId();
+    qint64 lastSequence = 0;
+
+    std::deque<Entry> entries;
+    std::vector<Promise<>> flushes;
+    bool isLoaded = false;
+    bool isSending = false;
+    bool isClosed = false;
+    QTimer retryTimer;
+};
