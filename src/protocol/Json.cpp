@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int maxDepth = 20;
+/// Each is compared with every stored element.
+constexpr qsizetype maxUnionElements = 100;
 
 QJsonObject Tagged(const QString& tag, const QJsonValue& content) {
     return {{tag, content}};
@@ -71,6 +73,12 @@ double DecodeDouble(const QJsonValue& json) {
     throw ProtocolError::Invalid("$double takes a number");
 }
 
+Value DecodeUnion(const QJsonValue& json, int depth) {
+    if (json.toArray().size() > maxUnionElements)
+        throw ProtocolError::Invalid("$arrayUnion takes at most 100 elements");
+    return Value::ArrayUnion(DecodeArray(json, depth));
+}
+
 Value DecodeTagged(const QString& tag, const QJsonValue& content, int depth, Sentinels sentinels) {
     if (tag == u"$timestamp") {
         if (const auto time = Timestamp::Parse(content.toString())) return *time;
@@ -81,7 +89,7 @@ Value DecodeTagged(const QString& tag, const QJsonValue& content, int depth, Sen
     if (sentinels == Sentinels::Allowed) {
         if (tag == u"$delete") return Value::DeleteField();
         if (tag == u"$serverTimestamp") return Value::ServerTimestamp();
-        if (tag == u"$arrayUnion") return Value::ArrayUnion(DecodeArray(content, depth));
+        if (tag == u"$arrayUnion") return DecodeUnion(content, depth);
     }
     throw ProtocolError::Invalid(tag.left(80) + " is not allowed here");
 }

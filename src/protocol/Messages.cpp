@@ -140,6 +140,20 @@ QJsonObject SignOut(const QString& token) {
     return {{"op", "signOut"}, {"token", token}};
 }
 
+QJsonObject Export(const QString& path) {
+    QJsonObject request{{"op", "export"}};
+    if (!path.isEmpty()) request.insert("path", path);
+    return request;
+}
+
+QJsonObject DeleteTree(const QString& path) {
+    return {{"op", "deleteTree"}, {"path", path}};
+}
+
+QJsonObject SetDisabled(const QString& email, bool disabled) {
+    return {{"op", "setDisabled"}, {"email", email}, {"disabled", disabled}};
+}
+
 }  // namespace Requests
 
 std::optional<ProtocolError> ErrorIn(const QJsonObject& reply) {

@@ -13,7 +13,7 @@
 namespace Protocol {
 
 constexpr int version = 1;
-constexpr quint16 defaultPort = 8470;
+constexpr quint16 defaultPort = 7654;
 constexpr qsizetype maxDocumentBytes = 1 << 20;
 /// The server closes a connection that sends a larger message, so a client must not queue one.
 constexpr qsizetype maxMessageBytes = 2 << 20;
@@ -79,6 +79,13 @@ namespace Requests {
 [[nodiscard]] QJsonObject ChangeEmail(const QString& token, const QString& email);
 [[nodiscard]] QJsonObject DeleteAccount(const QString& token);
 [[nodiscard]] QJsonObject SignOut(const QString& token);
+
+// For the teacher alone.
+
+/// With an empty path, everything.
+[[nodiscard]] QJsonObject Export(const QString& path);
+[[nodiscard]] QJsonObject DeleteTree(const QString& path);
+[[nodiscard]] QJsonObject SetDisabled(const QString& email, bool disabled);
 
 }  // namespace Requests
 

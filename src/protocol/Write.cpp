@@ -19,8 +19,7 @@ Array Union(const Value& stored, const Array& additions) {
 
 std::optional<Fields> Write::ApplyTo(const std::optional<Fields>& before, Timestamp now) const {
     if (kind == Kind::Delete) return std::nullopt;
-    if (kind == Kind::Update && !before)
-        throw ProtocolError(ErrorCode::NotFound, "No document to update: " + path.Text());
+    if (!before) CheckAppliesToMissing();
 
     Fields after = kind == Kind::Set ? Fields() : before.value_or(Fields());
     for (const auto& [name, value] : fields.asKeyValueRange()) {
@@ -39,6 +38,10 @@ std::optional<Fields> Write::ApplyTo(const std::optional<Fields>& before, Timest
         }
     }
     return after;
+}
+
+void Write::CheckAppliesToMissing() const {
+    if (kind == Kind::Update) throw ProtocolError(ErrorCode::NotFound, "No document to update: " + path.Text());
 }
 
 QJsonObject Write::ToJson() const {

@@ -22,6 +22,8 @@ struct Write {
     /// The document after this write; no value stands for a missing document. `now` fills the server timestamps.
     /// Throws ProtocolError (NotFound) for an update of a missing document.
     [[nodiscard]] std::optional<Fields> ApplyTo(const std::optional<Fields>& before, Timestamp now) const;
+    /// That check by itself.
+    void CheckAppliesToMissing() const;
 
     [[nodiscard]] QJsonObject ToJson() const;
     /// Throws ProtocolError for a write that no server would take, such as one with a sentinel inside an array.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+/// Who a connection speaks for.
+struct Caller {
+    enum class Role {
+        SignedOut,
+        Student,
+        Teacher,
+        /// Its hello was refused, or its sign-in has ended: it may do nothing in the store.
+        Refused,
+    };
+
+    Role role = Role::SignedOut;
+    // Of a student:
+    QString uid;
+    QString email;
+    QString tokenHash;
+
+    [[nodiscard]] bool IsTeacher() const { return role == Role::Teacher; }
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "protocol/ProtocolError.h"
+#include "server/Caller.h"
+
+/// One client's connection, whatever carries it. A subclass calls Leave in its destructor.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    [[nodiscard]] const Caller& GetCaller() const { return caller; }
+    /// Ends what the earlier caller had going.
+    void SpeakFor(Caller newCaller);
+    void SetEmail(const QString& email) { caller.email = email; }
+
+    // Neither destroys the session before the next turn of the event loop, so both are safe inside any loop.
+    virtual void Send(const QByteArray& message) = 0;
+    virtual void Close() = 0;
+
+    [[nodiscard]] long UnansweredRequests() const { return requestCounter.use_count() - 1; }
+
+signals:
+    /// The caller is gone: the connection closed, or speaks for somebody else now.
+    void Left(Session* session);
+
+protected:
+    void Leave() { emit Left(this); }
+
+private:
+    friend class Reply;
+
+    Caller caller;
+    const std::shared_ptr<char> requestCounter = std::make_shared<char>();
+};
+
+/// The way back to the sender of one request. It may outlive the session; it then sends nothing.
+class Reply {
+public:
+    Reply(Session& session, qint64 id) : session(&session), id(id), counted(session.requestCounter) {}
+
+    /// Null once the session is gone.
+    [[nodiscard]] Session* To() const { return session; }
+    [[nodiscard]] qint64 RequestId() const { return id; }
+
+    void Send(QJsonObject members = {}) const;
+    /// For members that are JSON text already.
+    void SendEncoded(const QByteArray& members) const;
+    void Fail(const ProtocolError& error) const;
+    /// Runs `work`, and answers with its error if it throws one.
+    void FailOnError(const std::function<void()>& work) const;
+
+private:
+    QPointer<Session> session;
+    qint64 id;
+    std::shared_ptr<char> counted;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "server/WallClock.h"
+#include "server/auth/Passwords.h"
+#include "server/storage/AccountTable.h"
+
+/// The rules of accounts and sign-ins. What it can tell at once, it throws as ProtocolError; calls that wait for a
+/// password hash end later, in `done` or in `onError`. They check everything again then, in one transaction.
+class Accounts {
+public:
+    using OnError = Passwords::OnError;
+    using OnSignIn = std::function<void(const AccountRow& account, const QString& token)>;
+    using OnDone = std::function<void(const AccountRow& account)>;
+
+    Accounts(Database& database, WallClock clock);
+
+    /// The sign-in that a token stands for, unless it has ended or its account is disabled.
+    [[nodiscard]] SignInRow Resolve(const QString& tokenHash);
+
+    void Create(const QString& email, const QString& password, OnSignIn done, OnError onError);
+    void SignIn(const QString& email, const QString& password, OnSignIn done, OnError onError);
+    void Reauthenticate(const QString& tokenHash, const QString& password, OnDone done, OnError onError);
+    void ChangePassword(const QString& tokenHash, const QString& password, OnDone done, OnError onError);
+    AccountRow ChangeEmail(const QString& tokenHash, const QString& email);
+    void Delete(const QString& tokenHash);
+    void SignOut(const QString& tokenHash);
+    void SetDisabled(const QString& email, bool disabled);
+
+    struct Reset {
+        QString email;
+        QString token;
+    };
+    /// The token is good for one new password within an hour.
+    [[nodiscard]] Reset BeginReset(const QString& email);
+    void CancelReset(const QString& token);
+    /// The account whose password the token may still set.
+    [[nodiscard]] AccountRow ResolveReset(const QString& token);
+    void FinishReset(const QString& token, const QString& password, OnDone done, OnError onError);
+
+private:
+    [[nodiscard]] AccountRow Find(const QString& email);
+    [[nodiscard]] SignInRow ResolveRecent(const QString& tokenHash);
+    void RequireFree(const QString& email, const QString& uid);
+    void RequireUnlocked(const AccountRow& account);
+    /// Checks the password and counts a wrong one. `record` runs in the transaction that accepts a right one.
+    void Prove(const AccountRow& account, const QString& password, OnDone record, OnDone done, OnError onError);
+    void SetPassword(AccountRow account, const QString& hash, const QString& keptTokenHash);
+    [[nodiscard]] qint64 Now() const { return clock().seconds; }
+
+    Database& database;
+    AccountTable table;
+    const WallClock clock;
+    Passwords passwords;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/DataFolder.h"
+#include "server/auth/ResetMailer.h"
+
+struct ServeOptions {
+    QString listen;
+    QString database;
+    QString tlsCertificate;
+    QString tlsKey;
+    bool allowPlaintext = false;
+    QString publicUrl;
+    MailSettings mail;
+};
+
+/// Runs the server until SIGINT or SIGTERM.
+void Serve(const DataFolder& folder, const ServeOptions& options);

@@ -1,0 +1,52 @@
+#include "server/commands/TeacherConnection.h"
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QTimer>
+
+#include "protocol/Json.h"
+#include "protocol/Messages.h"
+#include "server/OperatorError.h"
+
+using namespace std::chrono_literals;
+
+TeacherConnection::TeacherConnection(const DataFolder& folder) : address(folder.Address()) {
+    QObject::connect(&socket, &QWebSocket::binaryMessageReceived,
+                     [this](const QByteArray& message) { reply = message; });
+    if (address.scheme() == "https") {
+        // The certificate names the public host and may be self-signed, so it is recognised, not verified.
+        QObject::connect(&socket, &QWebSocket::sslErrors,
+                         [this, own = folder.Certificate()](const QList<QSslError>& errors) {
+                             const auto* transport = socket.findChild<QSslSocket*>();
+                             if (transport && transport->peerCertificate() == own) socket.ignoreSslErrors(errors);
+                         });
+    }
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.open(Protocol::SocketUrl(address));
+    Await([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 10s);
+    Call(Requests::HelloAsTeacher(folder.TeacherKey()));
+}
+
+QJsonObject TeacherConnection::Call(QJsonObject request) {
+    request.insert("id", 1);
+    reply.reset();
+    socket.sendBinaryMessage(Json::Serialize(request));
+    Await([&] { return reply.has_value(); }, 10min);
+
+    QJsonObject answer = Json::ParseObject(*reply);
+    if (const auto error = ErrorIn(answer)) throw *error;
+    return answer;
+}
+
+void TeacherConnection::Await(const std::function<bool()>& done, std::chrono::seconds limit) {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(limit);
+    while (!done()) {
+        if (socket.state() == QAbstractSocket::UnconnectedState || !deadline.isActive()) {
+            throw OperatorError("No answer from the server at " + address.toString() + ": " +
+                                (deadline.isActive() ? socket.errorString() : "it took too long"));
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}

@@ -1,0 +1,127 @@
+#include "server/http/Doorway.h"
+
+#include <QRegularExpression>
+#include <QSslSocket>
+
+#include "server/http/Pictures.h"
+#include "server/http/SocketSession.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 maxHeadBytes = 16 << 10;
+constexpr qint64 maxBodyBytes = Pictures::maxUploadBytes + (64 << 10);
+constexpr auto timeForHead = 15s;
+constexpr auto timeForExchange = 5min;
+constexpr const char* deadlineName = "deadline";
+
+QTimer* DeadlineOf(const QTcpSocket* socket) {
+    return socket->findChild<QTimer*>(deadlineName);
+}
+
+bool DeclaresOversizedBody(const QByteArray& head) {
+    static const QRegularExpression header(R"(\ncontent-length:\s*(\d+))", QRegularExpression::CaseInsensitiveOption);
+    const QString digits = header.match(QString::fromLatin1(head)).captured(1);
+    return digits.size() > 18 || digits.toLongLong() > maxBodyBytes;
+}
+
+void RefuseOversized(QTcpSocket* socket) {
+    const QByteArray body = Pictures::ErrorBody(Pictures::tooLarge);
+    socket->write(
+        "HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Type: application/json\r\n"
+        "Content-Length: " +
+        QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    // Closing on a client that is still sending would cost it the answer.
+    const auto discard = [socket] { socket->skip(socket->bytesAvailable()); };
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, discard);
+    discard();
+}
+
+}  // namespace
+
+Doorway::Doorway(QSslConfiguration tls) : tls(std::move(tls)), upgrader({}, QWebSocketServer::NonSecureMode) {
+    // A whole class connects at once when the server comes back.
+    setListenBacklogSize(4096);
+    upgrader.setMaxPendingConnections(4096);
+    // Qt stops accepting after an error, such as having run out of file descriptors.
+    connect(this, &QTcpServer::acceptError, this, [this] {
+        qWarning("Cannot accept connections for now: %s", qPrintable(errorString()));
+        QTimer::singleShot(1s, this, &QTcpServer::resumeAccepting);
+    });
+    heartbeat.start(20s);
+}
+
+void Doorway::Serve(Gateway& gateway, QHttpServer& pages) {
+    pages.bind(this);
+    setParent(nullptr);  // Binding took ownership.
+    connect(&upgrader, &QWebSocketServer::newConnection, this, [this, &gateway] {
+        while (QWebSocket* socket = upgrader.nextPendingConnection()) {
+            QTcpSocket* transport = TakeUpgraded(*socket);
+            if (!transport) {
+                socket->deleteLater();
+                continue;
+            }
+            delete DeadlineOf(transport);
+            auto* session = new SocketSession(socket, transport, gateway);
+            session->setParent(this);
+            connect(&heartbeat, &QTimer::timeout, session, &SocketSession::Beat);
+        }
+    });
+}
+
+void Doorway::incomingConnection(qintptr descriptor) {
+    QSslSocket* secure = tls.localCertificate().isNull() ? nullptr : new QSslSocket(this);
+    QTcpSocket* socket = secure ? secure : new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) return socket->deleteLater();
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (secure) {
+        secure->setSslConfiguration(tls);
+        secure->startServerEncryption();
+    }
+
+    auto* deadline = new QTimer(socket);
+    deadline->setObjectName(deadlineName);
+    deadline->callOnTimeout(socket, &QObject::deleteLater);
+    deadline->start(timeForHead);
+
+    auto* waiting = new QObject(socket);
+    connect(socket, &QTcpSocket::disconnected, waiting, [socket] { socket->deleteLater(); });
+    connect(socket, &QTcpSocket::readyRead, waiting, [this, socket, waiting] {
+        const QByteArray start = socket->peek(maxHeadBytes);
+        const qsizetype end = start.indexOf("\r\n\r\n");
+        if (end >= 0) {
+            socket->disconnect(waiting);
+            PassOn(socket, start.first(end));
+        } else if (start.size() == maxHeadBytes) {
+            socket->abort();
+        }
+    });
+}
+
+QTcpSocket* Doorway::TakeUpgraded(const QWebSocket& upgraded) {
+    upgrading.removeAll(nullptr);
+    for (qsizetype i = 0; i < upgrading.size(); ++i) {
+        const QTcpSocket& socket = *upgrading[i];
+        if (socket.state() == QAbstractSocket::ConnectedState && socket.peerPort() == upgraded.peerPort() &&
+            socket.peerAddress() == upgraded.peerAddress() && socket.localAddress() == upgraded.localAddress()) {
+            return upgrading.takeAt(i);
+        }
+    }
+    return nullptr;
+}
+
+void Doorway::PassOn(QTcpSocket* socket, const QByteArray& head) {
+    if (head.startsWith("GET /ws ")) {
+        upgrading.append(socket);
+        return upgrader.handleConnection(socket);
+    }
+
+    DeadlineOf(socket)->start(timeForExchange);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (DeclaresOversizedBody(head)) return RefuseOversized(socket);
+    // QHttpServer leaves a request in the socket's buffer until it is whole, so this also bounds one that lies.
+    socket->setReadBufferSize(maxHeadBytes + maxBodyBytes);
+    addPendingConnection(socket);
+    emit socket->readyRead();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QHttpServer>
+
+#include "server/auth/Accounts.h"
+#include "server/http/Pictures.h"
+
+/// Everything that the server answers over plain HTTP.
+void AddRoutes(QHttpServer& server, Pictures& pictures, Accounts& accounts);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTimer>
+#include <deque>
+#include <map>
+
+#include "protocol/Path.h"
+#include "server/Session.h"
+
+/// Lets the transactions on one document take turns. Without it, n students who read at once conflict n² times.
+/// It only saves work: the version check of the commit is what keeps transactions right.
+class Leases {
+public:
+    /// Calls `read` once it is this request's turn, which may be at once.
+    void Acquire(const DocumentPath& path, const Reply& reply, std::function<void()> read);
+    /// Does nothing unless `holder` holds the lease.
+    void Release(const DocumentPath& path, const Session* holder);
+    void Forget(const Session* session);
+
+private:
+    struct Waiter {
+        Reply reply;
+        std::function<void()> read;
+    };
+    struct Line {
+        const Session* holder = nullptr;
+        std::deque<Waiter> waiters;
+        QTimer* expiry = nullptr;
+    };
+
+    void PassOn(const DocumentPath& path);
+
+    QObject timerOwner;
+    std::map<DocumentPath, Line> lines;
+};

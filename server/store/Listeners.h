@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <map>
+#include <set>
+
+#include "server/Session.h"
+#include "server/storage/DocumentTable.h"
+
+/// Tells listeners which documents changed. It learns only paths, from this server or another, and reads each changed
+/// document when it is time to send: so a burst collapses by itself, and one encoded message serves every listener.
+class Listeners : public QObject {
+public:
+    explicit Listeners(Database& database);
+
+    void Add(Session& session, qint64 id, const Path& path);
+    void Remove(Session* session, qint64 id);
+    void Forget(Session* session);
+
+private:
+    struct Topic {
+        std::set<std::pair<Session*, qint64>> listeners;
+        std::set<DocumentPath> changed;
+        QDeadlineTimer quietAfter;
+        QTimer sendTimer;
+    };
+
+    void Note(const QString& topicPath, const QString& documentPath);
+    void SendChanges(Topic& topic, bool isDocument);
+
+    DocumentTable documents;
+    std::map<QString, Topic> topics;
+    QHash<Session*, QHash<qint64, QString>> pathsBySession;
+};
