@@ -1,0 +1,33 @@
+#include "platform/DataFolder.h"
+
+#include <QSaveFile>
+
+#include "platform/Failure.h"
+#include "platform/Log.h"
+
+namespace {
+
+bool IsPlainName(const QString& name) { return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0'); }
+
+}  // namespace
+
+DataFolder::DataFolder(const QString& path) : folder(path) {
+    if (folder.exists()) return;
+    if (!QDir().mkpath(Path())) throw Failure("Could not make the data folder " + Path());
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+std::optional<QByteArray> DataFolder::Read(const QString& name) const {
+    QFile file(folder.filePath(name));
+    if (!IsPlainName(name) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool DataFolder::Write(const QString& name, const QByteArray& content) const {
+    QSaveFile file(folder.filePath(name));
+    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) {
+        return true;
+    }
+    Log::Error("Could not write {0}: {1}", file.fileName(), file.errorString());
+    return false;
+}

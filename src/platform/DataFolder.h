@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDir>
+#include <optional>
+
+#include "platform/AppService.h"
+
+/// The folder whose files last from one run to the next.
+class DataFolder : public AppService {
+public:
+    /// Makes the folder, for its owner alone, when it is missing. Throws `Failure` when it cannot.
+    explicit DataFolder(const QString& path);
+
+    [[nodiscard]] QString Path() const { return folder.absolutePath(); }
+
+    /// Nothing when the file is missing. `name` is a plain file name: one that leads elsewhere is refused.
+    [[nodiscard]] std::optional<QByteArray> Read(const QString& name) const;
+    /// Replaces the file whole or not at all; logs an error and returns false in the second case.
+    bool Write(const QString& name, const QByteArray& content) const;
+
+private:
+    QDir folder;
+};

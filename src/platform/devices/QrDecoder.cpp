@@ -1,0 +1,39 @@
+#include "platform/devices/QrDecoder.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QPainter>
+
+#include "platform/Failure.h"
+
+namespace {
+
+/// Codes are often saved with a clear background, which would otherwise count as black.
+QImage GreyOnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_Grayscale8);
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(flat.rect(), picture);
+    return flat.convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::optional<QString> Read(const QImage& grey, const ZXing::DecodeHints& hints) {
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid()) return std::nullopt;
+    return QString::fromStdWString(result.text());
+}
+
+}  // namespace
+
+std::optional<QString> QrDecoder::Decode(const QImage& picture) const {
+    if (picture.isNull()) throw Failure("The picture has no pixels");
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(tryHarder).setTryRotate(autoRotate);
+
+    QImage grey = GreyOnWhite(picture);
+    if (auto text = Read(grey, hints); text || !tryInverted) return text;
+    grey.invertPixels();  // zxing-cpp does not try this by itself.
+    return Read(grey, hints);
+}

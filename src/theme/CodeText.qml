@@ -1,0 +1,4 @@
+AppText {
+    fontSize: Theme.codeSize
+    font.family: Theme.codeFont
+}

@@ -1,0 +1,5 @@
+AppText {
+    fontSize: Theme.headingSize
+    font.family: Theme.headingFont
+    font.bold: true
+}
