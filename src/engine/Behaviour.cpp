@@ -11,7 +11,9 @@ void Behaviour::componentComplete() {
     Awake();
 }
 
-void Behaviour::SurviveSceneLoads() { setParent(&engine->Canvas()); }
+void Behaviour::SurviveSceneLoads() {
+    setParent(&engine->Canvas());
+}
 
 void Behaviour::ShutDown() {
     if (!engine || std::exchange(isShutDown, true)) return;

@@ -59,7 +59,9 @@ Engine& Engine::Of(const QObject* object) {
     qFatal("The object stands in no engine");
 }
 
-double Engine::ScreenDpi() const { return window->screen()->physicalDotsPerInch(); }
+double Engine::ScreenDpi() const {
+    return window->screen()->physicalDotsPerInch();
+}
 
 void Engine::Destroy(QObject* object) {
     doomed.emplace_back(object);

@@ -18,17 +18,25 @@ constexpr double persistentLayer = 1000;
 
 SceneManager::SceneManager(Engine& engine) : engine(engine) {}
 
-void SceneManager::Register(const QString& name, const QUrl& file) { files.insert(name, file); }
+void SceneManager::Register(const QString& name, const QUrl& file) {
+    files.insert(name, file);
+}
 
-void SceneManager::Load(const QString& name) { Ask(Change::Replace, name, QQmlComponent::PreferSynchronous); }
+void SceneManager::Load(const QString& name) {
+    Ask(Change::Replace, name, QQmlComponent::PreferSynchronous);
+}
 
 Future<> SceneManager::LoadAsync(const QString& name) {
     return Ask(Change::Replace, name, QQmlComponent::Asynchronous);
 }
 
-void SceneManager::LoadAdditive(const QString& name) { Ask(Change::Add, name, QQmlComponent::PreferSynchronous); }
+void SceneManager::LoadAdditive(const QString& name) {
+    Ask(Change::Add, name, QQmlComponent::PreferSynchronous);
+}
 
-void SceneManager::Unload(const QString& name) { Ask(Change::Remove, name, QQmlComponent::PreferSynchronous); }
+void SceneManager::Unload(const QString& name) {
+    Ask(Change::Remove, name, QQmlComponent::PreferSynchronous);
+}
 
 QQuickItem* SceneManager::AddPersistent(const QUrl& file) {
     QQmlComponent component(&engine.Qml(), file);
@@ -56,12 +64,15 @@ Future<> SceneManager::Ask(Change change, const QString& name, QQmlComponent::Co
     return requests.back().done.GetFuture();
 }
 
-void SceneManager::ApplyRequests() {
-    const auto isCompiling = [this](const Request& request) {
+bool SceneManager::IsCompiling() const {
+    return std::ranges::any_of(requests, [this](const Request& request) {
         const QQmlComponent* component = components.value(request.name);
         return component && component->isLoading();
-    };
-    if (std::ranges::any_of(requests, isCompiling)) return;
+    });
+}
+
+void SceneManager::ApplyRequests() {
+    if (IsCompiling()) return;
     for (const Request& request : std::exchange(requests, {})) Apply(request);
 }
 

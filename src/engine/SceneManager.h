@@ -30,7 +30,8 @@ public:
 
     /// The lowest first.
     [[nodiscard]] QStringList LoadedScenes() const;
-    [[nodiscard]] bool HasRequests() const { return !requests.empty(); }
+    /// Whether a load waits for its scene to be compiled.
+    [[nodiscard]] bool IsCompiling() const;
 
 private:
     friend class Engine;

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsPlainName(const QString& name) { return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0'); }
+bool IsPlainName(const QString& name) {
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0');
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) const {
 
 bool DataFolder::Write(const QString& name, const QByteArray& content) const {
     QSaveFile file(folder.filePath(name));
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) {
+    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+        file.commit()) {
         return true;
     }
     Log::Error("Could not write {0}: {1}", file.fileName(), file.errorString());

@@ -36,7 +36,8 @@ public:
     [[nodiscard]] Future<QImage> GetPicture(const QString& address);
 
     /// These two never fail: the reply tells how it went.
-    [[nodiscard]] Future<HttpReply> PostJson(const QString& address, const QByteArray& json, const HttpHeaders& headers);
+    [[nodiscard]] Future<HttpReply> PostJson(const QString& address, const QByteArray& json,
+                                             const HttpHeaders& headers);
     [[nodiscard]] Future<HttpReply> PostForm(const QString& address, const QList<FormPart>& parts,
                                              const HttpHeaders& headers);
 

@@ -15,7 +15,9 @@ QPointF CentredPosition(const QQuickItem& item) {
     return {room.width() / 2, room.height() / 2};
 }
 
-QPointF FlipY(QPointF point) { return {point.x(), -point.y()}; }
+QPointF FlipY(QPointF point) {
+    return {point.x(), -point.y()};
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void Element::SetName(const QString& name) const {
     if (item) item->setObjectName(name);
 }
 
-QPointF Element::LocalPosition() const { return item ? FlipY(item->position() - CentredPosition(*item)) : QPointF(); }
+QPointF Element::LocalPosition() const {
+    return item ? FlipY(item->position() - CentredPosition(*item)) : QPointF();
+}
 
 void Element::SetLocalPosition(QPointF position) const {
     if (item) item->setPosition(CentredPosition(*item) + FlipY(position));
@@ -75,7 +79,9 @@ Element Element::AddChild(const QString& name) const {
     return child;
 }
 
-Element Element::Clone(Element parent) const { return Template::Of(*this).Instantiate(parent); }
+Element Element::Clone(Element parent) const {
+    return Template::Of(*this).Instantiate(parent);
+}
 
 void Element::Destroy() const {
     if (item) Engine::Of(item).Destroy(item);
@@ -85,7 +91,9 @@ void Element::DestroyChildren() const {
     for (const Element& child : Children()) child.Destroy();
 }
 
-QVariant Element::Read(const QString& property) const { return item ? QQmlProperty::read(item, property) : QVariant(); }
+QVariant Element::Read(const QString& property) const {
+    return item ? QQmlProperty::read(item, property) : QVariant();
+}
 
 void Element::Write(const QString& property, const QVariant& value) const {
     if (item && !QQmlProperty::write(item, property, value)) qWarning() << "Cannot set" << property << "of" << item;

@@ -1,7 +1,8 @@
 #include "engine/elements/Label.h"
 
 Label Label::Of(Element element) {
-    const bool isLabel = element && element.Item()->inherits("QQuickText") && !element.Item()->property("glyph").isValid();
+    const bool isLabel =
+        element && element.Item()->inherits("QQuickText") && !element.Item()->property("glyph").isValid();
     return isLabel ? element.As<Label>() : Label();
 }
 
@@ -26,7 +27,9 @@ void Label::SetAutoSize(float smallest, float largest) const {
     Write("fontSizeMode", "Fit");
 }
 
-void Label::SetWordWrap(bool wrap) const { Write("wrapMode", wrap ? "Wrap" : "NoWrap"); }
+void Label::SetWordWrap(bool wrap) const {
+    Write("wrapMode", wrap ? "Wrap" : "NoWrap");
+}
 
 void Label::Centre() const {
     Write("horizontalAlignment", "AlignHCenter");

@@ -52,7 +52,8 @@ void RawImage::SetPicture(Picture value) {
 
 void RawImage::componentComplete() {
     QQuickItem::componentComplete();
-    if (auto* canvas = ScaledCanvas::Above(this)) connect(canvas, &QQuickItem::scaleChanged, this, &RawImage::Invalidate);
+    if (auto* canvas = ScaledCanvas::Above(this))
+        connect(canvas, &QQuickItem::scaleChanged, this, &RawImage::Invalidate);
 }
 
 void RawImage::Invalidate() {
@@ -65,7 +66,8 @@ void RawImage::updatePolish() {
     isStale = false;
     const ScaledCanvas* canvas = ScaledCanvas::Above(this);
     QSizeF pixels = size() * (canvas ? canvas->scale() : 1) * window()->effectiveDevicePixelRatio();
-    if (std::max(pixels.width(), pixels.height()) > longestSide) pixels.scale(longestSide, longestSide, Qt::KeepAspectRatio);
+    if (std::max(pixels.width(), pixels.height()) > longestSide)
+        pixels.scale(longestSide, longestSide, Qt::KeepAspectRatio);
     const QSize target = pixels.toSize();
 
     if (IsEmpty() || target.isEmpty()) {
@@ -96,8 +98,9 @@ QImage RawImage::Render(QSize size) const {
         // A painter samples only four pixels, which makes a much larger photo grainy.
         const bool shrinks = place.width() < picture.pixels.width();
         const QSize scaled = place.size().toSize().expandedTo({1, 1});
-        painter.drawImage(place, shrinks ? picture.pixels.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                         : picture.pixels);
+        painter.drawImage(place, shrinks
+                                     ? picture.pixels.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     : picture.pixels);
     } else {
         QSvgRenderer drawing(u':' + picture.drawing.path());
         place = Placed(drawing.viewBoxF().size(), size, cover);

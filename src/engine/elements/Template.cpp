@@ -18,8 +18,8 @@ Template Template::Of(Element element) {
 Element Template::Instantiate(Element parent, const std::function<void(QQuickItem*)>& prepare) const {
     if (!component || !parent) return {};
     QQmlContext* context = component->creationContext();
-    auto* item = qobject_cast<QQuickItem*>(
-        component->beginCreate(context ? context : Engine::Of(parent).Qml().rootContext()));
+    auto* item =
+        qobject_cast<QQuickItem*>(component->beginCreate(context ? context : Engine::Of(parent).Qml().rootContext()));
     if (!item) {
         qWarning().noquote() << "The template makes no item:" << component->errorString();
         return {};

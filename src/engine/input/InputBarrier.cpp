@@ -27,8 +27,7 @@ private:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         QQuickItem* root = window.contentItem();
-        QQuickItem* barrier = TopmostAt(root, root->boundingRect().center(),
-                                        [](QQuickItem* item) { return qobject_cast<InputBarrier*>(item) != nullptr; });
+        const QQuickItem* barrier = InputBarrier::Topmost(window);
         QQuickItem* focused = window.activeFocusItem() ? window.activeFocusItem() : root;
         // Pop-ups stand above the canvas, and so above every barrier.
         const bool inPopup = focused != root && !ScaledCanvas::Above(focused);
@@ -54,4 +53,12 @@ InputBarrier::InputBarrier(QQuickItem* parent) : QQuickItem(parent) {
     setCursor(Qt::ArrowCursor);
 }
 
-void InputBarrier::GuardKeysOf(QQuickWindow& window) { new KeyGuard(window); }
+QQuickItem* InputBarrier::Topmost(const QQuickWindow& window) {
+    QQuickItem* root = window.contentItem();
+    return TopmostAt(root, root->boundingRect().center(),
+                     [](QQuickItem* item) { return qobject_cast<InputBarrier*>(item) != nullptr; });
+}
+
+void InputBarrier::GuardKeysOf(QQuickWindow& window) {
+    new KeyGuard(window);
+}

@@ -13,6 +13,9 @@ class InputBarrier : public QQuickItem {
 public:
     explicit InputBarrier(QQuickItem* parent = nullptr);
 
+    /// The topmost one that is shown, or none.
+    [[nodiscard]] static QQuickItem* Topmost(const QQuickWindow& window);
+
     /// Keys go to the focused item and not to a place, so it takes the window to hold them back.
     static void GuardKeysOf(QQuickWindow& window);
 

@@ -33,7 +33,8 @@ void GridLayoutGroup::SetLayoutVertical() {
 
 int GridLayoutGroup::Columns() const {
     constexpr double tolerance = 0.001;
-    const double fitting = (Room(Qt::Horizontal) + spacing.width() + tolerance) / std::max(1.0, (cellSize + spacing).width());
+    const double fitting =
+        (Room(Qt::Horizontal) + spacing.width() + tolerance) / std::max(1.0, (cellSize + spacing).width());
     return std::max(1, std::min(static_cast<int>(fitting), Count()));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Behaviour.h"
 
 /// A setting whose change asks for a new layout when QML makes it. C++ assigns the member and calls `SetDirty`.
-#define LAYOUT_SETTING(Type, name, ...)                       \
+#define LAYOUT_SETTING(Type, name, ...)                      \
     Q_PROPERTY(Type name MEMBER name NOTIFY settingsChanged) \
     Type name{__VA_ARGS__};
 

@@ -38,7 +38,9 @@ double LayoutGroup::TotalPadding(Qt::Orientation axis) const {
     return axis == Qt::Horizontal ? padding.left() + padding.right() : padding.top() + padding.bottom();
 }
 
-double LayoutGroup::Room(Qt::Orientation axis) const { return SizeOf(Item(), axis) - TotalPadding(axis); }
+double LayoutGroup::Room(Qt::Orientation axis) const {
+    return SizeOf(Item(), axis) - TotalPadding(axis);
+}
 
 double LayoutGroup::StartOf(double length, Qt::Orientation axis) const {
     return (axis == Qt::Horizontal ? padding.left() : padding.top()) + (Room(axis) - length) * Alignment(axis);

@@ -16,7 +16,15 @@ class LayoutGroup : public LayoutComponent {
 public:
     // Row by row, so that the column and the row follow from the value.
     enum class Anchor {
-        UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight,
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
     };
     Q_ENUM(Anchor)
 

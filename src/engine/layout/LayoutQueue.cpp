@@ -44,7 +44,9 @@ void Arrange(const Element& element, Qt::Orientation axis) {
 
 }  // namespace
 
-void LayoutQueue::RunBeforeDrawing(QQuickItem* canvas) { new Polisher(*this, canvas->parentItem()); }
+void LayoutQueue::RunBeforeDrawing(QQuickItem* canvas) {
+    new Polisher(*this, canvas->parentItem());
+}
 
 void LayoutQueue::Mark(QQuickItem* item) {
     // What a rebuild changes inside its own layout is no reason for another.

@@ -15,7 +15,8 @@ bool LinearLayoutGroup::Controls(Qt::Orientation axis) const {
 LayoutSizes LinearLayoutGroup::SizesOf(const Element& child, Qt::Orientation axis) const {
     const double own = SizeOf(child, axis);
     LayoutSizes sizes = Controls(axis) ? LayoutSizes::Of(child, axis) : LayoutSizes{own, own, 0};
-    if (axis == Qt::Horizontal ? childForceExpandWidth : childForceExpandHeight) sizes.flexible = std::max(sizes.flexible, 1.0);
+    if (axis == Qt::Horizontal ? childForceExpandWidth : childForceExpandHeight)
+        sizes.flexible = std::max(sizes.flexible, 1.0);
     return sizes;
 }
 
@@ -35,7 +36,9 @@ LayoutSizes LinearLayoutGroup::Measure(Qt::Orientation axis) const {
     return total;
 }
 
-void LinearLayoutGroup::Arrange(Qt::Orientation axis) { axis == direction ? ArrangeAlong() : ArrangeAcross(axis); }
+void LinearLayoutGroup::Arrange(Qt::Orientation axis) {
+    axis == direction ? ArrangeAlong() : ArrangeAcross(axis);
+}
 
 void LinearLayoutGroup::ArrangeAlong() {
     const LayoutSizes total = Sizes(direction);
@@ -58,7 +61,8 @@ void LinearLayoutGroup::ArrangeAlong() {
 void LinearLayoutGroup::ArrangeAcross(Qt::Orientation axis) {
     for (const Element& child : children) {
         const LayoutSizes sizes = SizesOf(child, axis);
-        const double cell = std::max(sizes.minimum, sizes.flexible > 0 ? Room(axis) : std::min(Room(axis), sizes.preferred));
+        const double cell =
+            std::max(sizes.minimum, sizes.flexible > 0 ? Room(axis) : std::min(Room(axis), sizes.preferred));
         PlaceInCell(child, axis, StartOf(cell, axis), cell);
     }
 }

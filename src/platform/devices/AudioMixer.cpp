@@ -18,7 +18,9 @@ QByteArray LoadSamples(const QUrl& clip) {
     return {};
 }
 
-bool IsAdvancing(const Voice& voice) { return !voice.ended && !voice.paused; }
+bool IsAdvancing(const Voice& voice) {
+    return !voice.ended && !voice.paused;
+}
 
 float NextSample(Voice& voice) {
     const auto sample = qFromLittleEndian<qint16>(voice.samples.constData() + voice.position * 2);

@@ -49,6 +49,10 @@ Future<QString> GalleryDialog::Pick(const QString& title, const QString& typeFil
     return pick.GetFuture();
 }
 
-void GalleryDialog::OnAccepted() { pick.Resolve(dialog->property("selectedFile").toUrl().toLocalFile()); }
+void GalleryDialog::OnAccepted() {
+    pick.Resolve(dialog->property("selectedFile").toUrl().toLocalFile());
+}
 
-void GalleryDialog::OnRejected() { pick.Resolve({}); }
+void GalleryDialog::OnRejected() {
+    pick.Resolve({});
+}

@@ -32,7 +32,8 @@ void ContentSizeFitterController::DetectConflicts() {
         if (data.ConflictsWithParentGroup()) {
             activeConflicts.push_back({data.csf, nullptr, ConflictType::LayoutGroupConflict, size});
             if (logConflictDetails) {
-                Note(Format("Detected layout group conflict: {0} in {1}", NameOf(data.csf), NameOf(data.parentLayoutGroup)));
+                Note(Format("Detected layout group conflict: {0} in {1}", NameOf(data.csf),
+                            NameOf(data.parentLayoutGroup)));
             }
         }
     }
@@ -81,7 +82,8 @@ void ContentSizeFitterController::DisableConflicting(const CSFConflict& conflict
     } else if (second.isPrimary) {
         disable(conflict.primary, "Disabled primary CSF to resolve conflict: ");
     } else if (conflict.secondary) {
-        disable(first.priority >= second.priority ? conflict.secondary : conflict.primary, "Disabled lower priority CSF: ");
+        disable(first.priority >= second.priority ? conflict.secondary : conflict.primary,
+                "Disabled lower priority CSF: ");
     }
 }
 

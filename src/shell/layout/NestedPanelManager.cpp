@@ -9,7 +9,9 @@ namespace {
 
 using PanelHierarchy = NestedPanelManager::PanelHierarchy;
 
-bool HasLayout(const Element& element) { return element.Get<LayoutGroup>() || element.Get<ContentSizeFitter>(); }
+bool HasLayout(const Element& element) {
+    return element.Get<LayoutGroup>() || element.Get<ContentSizeFitter>();
+}
 
 PanelHierarchy BuildHierarchy(const Element& root) {
     PanelHierarchy hierarchy{.rootPanel = root, .allChildren = DeclaredDescendants(root)};

@@ -39,7 +39,9 @@ void AudioManager::PlayLevelBGM() {
     StartMusic(levelBGM);
 }
 
-void AudioManager::ResumePreviousBGM() { StartMusic(savedBGMClip); }
+void AudioManager::ResumePreviousBGM() {
+    StartMusic(savedBGMClip);
+}
 
 void AudioManager::PlayBGM(const QUrl& clip) {
     if (bgmSource && !(bgmSource->clip == clip && bgmSource->IsPlaying())) StartMusic(clip);

@@ -12,7 +12,9 @@ constexpr double dotSeconds = 0.2;
 
 }  // namespace
 
-QString PercentText(float progress) { return Format("{0}%", std::lrint(progress * 100.0F)); }
+QString PercentText(float progress) {
+    return Format("{0}%", std::lrint(progress * 100.0F));
+}
 
 void LoadingScreen::Awake() {
     if (Instance) return Element(Item()).Destroy();
@@ -97,7 +99,8 @@ void LoadingScreen::ShowPanel(bool withDetails) {
 }
 
 void LoadingScreen::RestDots() {
-    for (std::size_t index = 0; index < basePositions.size(); ++index) dots[index].SetLocalPosition(basePositions[index]);
+    for (std::size_t index = 0; index < basePositions.size(); ++index)
+        dots[index].SetLocalPosition(basePositions[index]);
 }
 
 Task<> LoadingScreen::SmoothProgress(float target, float duration) {

@@ -44,4 +44,6 @@ Task<> PullToRefresh::DoRefresh() {
     FollowPull();
 }
 
-Task<> PullToRefresh::SpinRefreshIcon() { return Spin(GetEngine().Frames(), refreshIndicator); }
+Task<> PullToRefresh::SpinRefreshIcon() {
+    return Spin(GetEngine().Frames(), refreshIndicator);
+}

@@ -1,0 +1,58 @@
+#include "app/Wiring.h"
+
+#include "app/Services.h"
+#include "engine/Engine.h"
+#include "platform/Format.h"
+#include "shell/navigation/SceneNames.h"
+#include "shell/services/AudioManager.h"
+#include "shell/services/AudioToggleManager.h"
+#include "shell/widgets/KeyboardHandler.h"
+
+namespace {
+
+/// A scene's file is named after the scene.
+void AddScenes(Engine& engine, const QString& module, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        engine.Scenes().Register(name, QUrl(Format("qrc:/Tavimo/{0}/{1}.qml", module, name)));
+}
+
+void WireShell(Engine& engine, Services& services) {
+    AddScenes(engine, "Shell",
+              {SceneName::splash, SceneName::slides, SceneName::menu, SceneName::about, SceneName::practice,
+               SceneName::leaderboards});
+    engine.Provide(AudioSource::Needs{services.mixer});
+    engine.Provide(AudioManager::Needs{services.settings});
+    engine.Provide(AudioToggleManager::Needs{services.settings});
+    engine.Provide(KeyboardHandler::Needs{services.device.keyboard});
+}
+
+void WireAccounts(Engine& engine, Services&) {
+    AddScenes(engine, "Accounts", {SceneName::login, SceneName::registration});
+}
+
+void WireProfile(Engine& engine, Services&) {
+    AddScenes(engine, "Accounts", {SceneName::profile, SceneName::profileSettings});
+}
+
+void WireCourse(Engine& engine, Services&) {
+    AddScenes(engine, "Course", {SceneName::game, SceneName::topics, SceneName::lessonSlides});
+}
+
+void WirePlay(Engine& engine, Services&) {
+    AddScenes(engine, "Play", {SceneName::playLevel});
+}
+
+void WireLive(Engine& engine, Services&) {
+    AddScenes(engine, "Live", {SceneName::realtimeScan, SceneName::realtime});
+}
+
+}  // namespace
+
+void Wire(Engine& engine, Services& services) {
+    WireShell(engine, services);
+    WireAccounts(engine, services);
+    WireProfile(engine, services);
+    WireCourse(engine, services);
+    WirePlay(engine, services);
+    WireLive(engine, services);
+}

@@ -1,0 +1,109 @@
+// Screenshots, and the checks that every screen must pass at every size.
+
+#include <QDir>
+#include <cmath>
+
+#include "app_support/AppTest.h"
+#include "engine/input/InputBarrier.h"
+#include "platform/Format.h"
+
+namespace {
+
+constexpr QSize screenSizes[] = {{360, 640}, {412, 915}, {800, 1280}, {1280, 800}};
+constexpr double touchUnits = 96;
+constexpr double leastContrast = 4.5;
+
+double Luminance(const QColor& color) {
+    const auto linear = [](double part) {
+        return part <= 0.04045 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+/// Against the commonest other colour in the text's box.
+double ContrastOf(const QColor& text, const QImage& box) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) ++counts[box.pixel(x, y)];
+    }
+    if (counts.size() > 1) counts.erase(text.rgb());
+    const QColor behind = std::ranges::max(counts, {}, [](const auto& entry) { return entry.second; }).first;
+    const double ratio = (Luminance(text) + 0.05) / (Luminance(behind) + 0.05);
+    return std::max(ratio, 1 / ratio);
+}
+
+struct Inspector {
+    /// `seen` is the part of the window in which the element can show.
+    void Inspect(const Element& element, QRectF seen, bool scrolls) {
+        QQuickItem* item = element;
+        if (!element.IsActive() || item->opacity() == 0) return;
+        const QRectF place = item->mapRectToScene(item->boundingRect());
+        const Label label = Label::Of(element);
+        const bool isControl = item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
+                               item->inherits("QQuickTextInput");
+        const QString words =
+            element.Read(element.Read("label").typeId() == QMetaType::QString ? "label" : "text").toString();
+        const auto report = [&](const QString& fault) {
+            faults << Format("{0} \"{1}\" {2}", element.Name(), words.left(40), fault);
+        };
+
+        if (isControl || !label.Text().isEmpty()) {
+            const QRectF room = seen.adjusted(-1, -1, 1, 1);
+            const bool fitsAcross = place.left() >= room.left() && place.right() <= room.right();
+            const bool fitsDown = scrolls || (place.top() >= room.top() && place.bottom() <= room.bottom());
+            if (!fitsAcross || !fitsDown) report("is out of reach");
+        }
+        if (isControl && words.isEmpty()) report("has no accessible name");
+        if (isControl && std::min(item->width(), item->height()) < touchUnits - 0.5) report("is too small to touch");
+        if (!label.Text().isEmpty()) {
+            if (label.Read("truncated").toBool() || label.Read("contentWidth").toDouble() > item->width() + 2 ||
+                label.Read("contentHeight").toDouble() > item->height() + 2) {
+                report("is cut off");
+            }
+            const QRect box = place.toRect();
+            if (item->isEnabled() && !box.isEmpty() && seen.contains(place) &&
+                ContrastOf(label.Read("color").value<QColor>(), picture.copy(box)) < leastContrast) {
+                report("is too faint");
+            }
+        }
+        // What is clipped on purpose, such as a folded text, is not held against the screen either.
+        for (const Element& child : element.Children()) {
+            Inspect(child, item->clip() && item->inherits("QQuickFlickable") ? seen & place : seen,
+                    scrolls || item->clip());
+        }
+    }
+
+    QImage picture;
+    QStringList faults;
+};
+
+}  // namespace
+
+void AppTest::Screenshot(const QString& name) const {
+    const QDir screenshots(TAVIMO_SOURCE_DIR "/build/screenshots");
+    screenshots.mkpath(".");
+    GetEngine().Window().grabWindow().save(screenshots.filePath(name + ".png"));
+}
+
+void AppTest::Review(const QString& name) {
+    FinishAnimations();
+    QQuickWindow& window = GetEngine().Window();
+    const QSize original = window.size();
+    for (const QSize size : screenSizes) {
+        Resize(size);
+        // Frames without time, for layouts that take a few to follow.
+        for (int frame = 0; frame < 6; ++frame) {
+            GetServices().frames.RunFrame();
+            Draw();
+        }
+        QQuickItem* root = window.contentItem();
+        QQuickItem* barrier = InputBarrier::Topmost(window);
+        Inspector inspector{window.grabWindow()};
+        inspector.Inspect(barrier ? barrier : root, root->boundingRect(), false);
+
+        const QString shot = Format("{0}-{1}x{2}", name, size.width(), size.height());
+        if (qEnvironmentVariableIsSet("TAVIMO_SCREENSHOTS") || !inspector.faults.isEmpty()) Screenshot(shot);
+        EXPECT_TRUE(inspector.faults.isEmpty()) << shot << ":\n" << inspector.faults.join(u'\n');
+    }
+    Resize(original);
+}
