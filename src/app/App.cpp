@@ -24,10 +24,7 @@ App::App(Options options, Device device) : services{std::move(options), device} 
 void App::Open(const QString& scene) {
     QQuickWindow& window = engine.Window();
     window.setTitle("Tavimo");
-    window.setColor(engine.Qml()
-                        .singletonInstance<QObject*>(qmlTypeId("Tavimo.Theme", 1, 0, "Theme"))
-                        ->property("ink")
-                        .value<QColor>());
+    window.setColor(Qt::black);
     window.setMinimumSize(smallestWindow);
     window.resize(windowSize.scaled(windowSize.boundedTo(window.screen()->availableSize() * 0.9), Qt::KeepAspectRatio));
     window.contentItem()->setSize(window.size());

@@ -27,7 +27,7 @@ double ContrastOf(const QColor& text, const QImage& box) {
         for (int x = 0; x < box.width(); ++x) ++counts[box.pixel(x, y)];
     }
     if (counts.size() > 1) counts.erase(text.rgb());
-    const QColor behind = std::ranges::max(counts, {}, [](const auto& entry) { return entry.second; }).first;
+    const QColor behind = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
     const double ratio = (Luminance(text) + 0.05) / (Luminance(behind) + 0.05);
     return std::max(ratio, 1 / ratio);
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavimo.Shell
 import Tavimo.Theme
 
 // The bar at the bottom of the five main screens. The way back to the menu is each screen's top bar.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavimo.Shell
 import Tavimo.Theme
 
 // The two sound switches, for a light card.

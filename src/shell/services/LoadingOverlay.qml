@@ -1,5 +1,6 @@
 import QtQuick
 import Tavimo.Engine
+import Tavimo.Shell
 import Tavimo.Theme
 
 Item {
