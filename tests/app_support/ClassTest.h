@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app_support/AppTest.h"
+#include "server_support/TestServer.h"
+#include "support/FaultProxy.h"
+
+/// The app with a real server that holds the sample class (see sample/README.md), reached through `proxy`.
+class ClassTest : public AppTest {
+protected:
+    static inline const QString classPath = "classes/cpp-beginners";
+    static inline const QString coursePath = "admins/sample-teacher/chapter-content";
+    static inline const QString studentEmail = "ada@example.org";
+    static inline const QString studentPassword = "analytical-engine";
+
+    explicit ClassTest(TestServerOptions serverOptions = {});
+
+    /// Makes an account with an activated record in the sample class, and returns its uid.
+    QString AddStudent(const QString& name, const QString& email, const QString& studentNumber);
+    /// Adds Ada Lovelace, unless she is there, and signs her in without the sign-in screen. Launches the app.
+    void SignIn();
+
+    /// The path of her record, or of something below it.
+    [[nodiscard]] QString StudentPath(const QString& below = {}) const;
+    /// What the server holds there; throws when it holds nothing.
+    [[nodiscard]] Fields Stored(const QString& path);
+    [[nodiscard]] Fields StoredStudent() { return Stored(StudentPath()); }
+
+    /// The device loses its network, or gets it back and waits until the server answers again.
+    void GoOffline();
+    void GoOnline();
+
+    TestServer server;
+    FaultProxy proxy{server.Url()};
+    QString uid;
+};
