@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "app/Services.h"
+#include "course/slides/LessonSlidesViewer.h"
+#include "course/topics/TopicsManager.h"
 #include "engine/Engine.h"
 #include "platform/Format.h"
 #include "shell/navigation/SceneNames.h"
@@ -34,8 +36,12 @@ void WireProfile(Engine& engine, Services&) {
     AddScenes(engine, "Accounts", {SceneName::profile, SceneName::profileSettings});
 }
 
-void WireCourse(Engine& engine, Services&) {
+void WireCourse(Engine& engine, Services& services) {
     AddScenes(engine, "Course", {SceneName::game, SceneName::topics, SceneName::lessonSlides});
+    engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network});
+    engine.Provide(ChapterList::Needs{services.device.random});
+    engine.Provide(TopicsManager::Needs{services.settings});
+    engine.Provide(LessonSlidesViewer::Needs{services.http});
 }
 
 void WirePlay(Engine& engine, Services&) {

@@ -1,0 +1,107 @@
+#include "course/topics/ChapterProgress.h"
+
+#include "course/topics/Access.h"
+#include "course/topics/ProgressRules.h"
+#include "data/CourseRecords.h"
+#include "data/ProgressRecords.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr float complete = 100;
+
+Task<float> ComputeLessonProgress(StudentCourse course, QString adminChapterId, QString adminLessonId) {
+    try {
+        const LessonContentEntry entry{co_await course.Lessons(adminChapterId).Document(adminLessonId).Get()};
+        if (!entry.snapshot.Exists()) co_return 0;
+        const LessonProgressRecord record{co_await course.LessonProgress(adminChapterId, entry.GlobalLessonId()).Get()};
+        co_return LessonFraction(record.CompletedCount(), static_cast<int>(entry.Levels().size()));
+    } catch (const Failure& failure) {
+        Log::Error("Error computing lesson progress for {0}: {1}", adminLessonId, failure.what());
+        co_return 0;
+    }
+}
+
+Task<float> ComputeChapterProgress(StudentCourse course, QString adminChapterId, QString globalChapterId) {
+    const QuerySnapshot lessons = co_await course.Lessons(adminChapterId).Get();
+    Log::Info("LESSONS COUNT: {0}", lessons.Count());
+
+    float total = co_await CheckTestDone(course, globalChapterId, "pretest") ? complete : 0;
+    Log::Info("TOTAL PROGRESS PRE:{0}", total);
+    for (const DocumentSnapshot& entry : lessons) {
+        const qsizetype levels = LessonContentEntry{entry}.Levels().size();
+        if (levels == 0) {
+            Log::Warning("[UpdateChapterProgress] Lesson {0} has 0 levels, marking as complete (100%).", entry.Id());
+            total += complete;
+        } else {
+            Log::Info("Computing progress for lesson {0} with {1} levels", entry.Id(), levels);
+            total += complete * co_await ComputeLessonProgress(course, adminChapterId, entry.Id());
+        }
+    }
+    Log::Info("TOTAL PROGRESS LESSONS:{0}", total);
+    if (co_await CheckTestDone(course, globalChapterId, "posttest")) total += complete;
+    Log::Info("TOTAL PROGRESS POST:{0}", total);
+
+    // The two tests and every lesson weigh the same.
+    const float progress = total / static_cast<float>(lessons.Count() + 2);
+    Log::Info("TOTAL PROGRESS CHAPTERPROG:{0}", progress);
+    co_return progress;
+}
+
+Task<std::optional<float>> StoredProgress(StudentCourse course, QString adminChapterId) {
+    co_return ChapterProgressRecord{co_await course.ChapterProgress(adminChapterId).Get()}.Progress();
+}
+
+void Fill(const Slider& slider, float progress) {
+    slider.SetRange(0, complete);
+    slider.SetValue(std::clamp(progress, 0.0F, complete));
+}
+
+}  // namespace
+
+Task<> UpdateChapterProgress(const Clock& clock, StudentCourse course, QString adminChapterId,
+                             QString globalChapterId) {
+    if (course.uid.isEmpty()) co_return Log::Warning("⚠ No logged in user.");
+    try {
+        const DocumentSnapshot entry = co_await course.chapterContent.Document(adminChapterId).Get();
+        if (!entry.Exists()) co_return Log::Warning("⚠ Chapter content not found for {0}", adminChapterId);
+        const float progress = co_await ComputeChapterProgress(course, adminChapterId, globalChapterId);
+        // A merge, because a chapter that was added after the student registered has no record yet.
+        co_await course.ChapterProgress(adminChapterId).Merge(ChapterProgressRecord::FieldsFor(progress, clock.Now()));
+        Log::Info("✅ Progress for chapter {0} updated: {1}%", adminChapterId, progress);
+    } catch (const Failure& failure) {
+        Log::Error("❌ Failed to update progress: {0}", failure.what());
+    }
+}
+
+Task<> ShowChapterProgress(StudentCourse course, QString adminChapterId, Slider chapterProgressSlider,
+                           Label topicProgress) {
+    if (course.uid.isEmpty()) co_return;
+    std::optional<float> progress;
+    try {
+        progress = co_await StoredProgress(course, adminChapterId);
+    } catch (const Failure& failure) {
+        co_return Log::Warning("Could not read the progress of chapter {0}: {1}", adminChapterId, failure.what());
+    }
+    if (progress) Log::Info("📊 Loaded chapter {0} progress: {1}%", adminChapterId, *progress);
+    if (!chapterProgressSlider) co_return;
+    Fill(chapterProgressSlider, progress.value_or(0));
+    topicProgress.SetText(Format("Completed {0}% ", progress.value_or(0)));
+    Log::Info("values {0} progress: {1}%", topicProgress.Text(), static_cast<float>(chapterProgressSlider.Value()));
+}
+
+Task<> SetTopicProgressSlider(StudentCourse course, Slider slider, QString adminChapterId) {
+    if (course.uid.isEmpty() || !slider) co_return;
+    try {
+        const std::optional<float> progress = co_await StoredProgress(course, adminChapterId);
+        Fill(slider, progress.value_or(0));
+        if (progress) {
+            Log::Info("📊 Set topic slider for chapter {0} to {1}%", adminChapterId, *progress);
+        } else {
+            Log::Info("📊 No progress found for chapter {0}, set slider to 0%", adminChapterId);
+        }
+    } catch (const Failure& failure) {
+        Log::Error("Error setting topic progress slider for chapter {0}: {1}", adminChapterId, failure.what());
+        slider.SetValue(0);
+    }
+}

@@ -1,0 +1,136 @@
+#include "course/topics/TopicsManager.h"
+
+#include "course/common/CourseRefresh.h"
+#include "course/topics/ChapterProgress.h"
+#include "data/CourseRecords.h"
+#include "data/LevelData.h"
+#include "data/SceneData.h"
+#include "platform/Log.h"
+
+namespace {
+
+// Level play leaves these behind when its back button is pressed.
+constexpr auto backToLevelsFlag = "ShouldLoadLevelsOnStart";
+constexpr auto backToLevelsTitle = "BackToLevels_LessonTitle";
+constexpr auto backToLevelsAdmin = "BackToLevels_AdminId";
+
+bool IsChapterHandedOver() {
+    return SceneData::panelToShow == "viewLessonPanel" && !SceneData::chapter.isEmpty();
+}
+
+}  // namespace
+
+void TopicsManager::Start() {
+    pullToRefresh->Configure(CourseRefresh("🔄 Refreshing ALL topic data from server...",
+                                           "✅ Profile & topics refresh complete!", [this] { return DoRefresh(); }));
+    panels->ResetUITexts();
+    if (const QString lessonTitle = TakeBackToLevelsTitle(); !lessonTitle.isEmpty()) {
+        opening = StartRoutine(OpenOnLevelList(lessonTitle, LevelData::levelDocRef));
+    } else {
+        opening = StartRoutine(IsChapterHandedOver() ? OpenOnChapterPage() : OpenOnChapterList());
+    }
+}
+
+void TopicsManager::LoadTopicScene() {
+    if (!SceneData::panelToShow.isEmpty()) {
+        SceneData::panelToShow.clear();
+        SceneData::chapter.clear();
+        panels->ResetUITexts();
+    }
+    LoadTopicsScene();
+}
+
+Task<> TopicsManager::OpenOnChapterList() {
+    panels->ShowOnly(panels->coloredPanel);
+    co_await LoadCurrentStudentData(false);
+    co_await LoadTopicsFromStore();
+}
+
+Task<> TopicsManager::OpenOnChapterPage() {
+    co_await context->ResolveStudentAdmin(context->TopicsFetch());
+    panels->ShowOnly(panels->viewLessonPanel);
+    chapterPage->Load(SceneData::chapter, SceneData::globalChapter);
+}
+
+QString TopicsManager::TakeBackToLevelsTitle() const {
+    StoredSettings& settings = needs->settings;
+    if (settings.GetInt(backToLevelsFlag) != 1) return {};
+    settings.DeleteKey(backToLevelsFlag);
+
+    QString title = settings.GetString(backToLevelsTitle);
+    // The keys may be left from an earlier run, whose lesson is no longer known.
+    if (title.isEmpty() || settings.GetString(backToLevelsAdmin).isEmpty() || !LevelData::levelDocRef.IsValid()) {
+        Log::Warning("[TopicsManager] Missing lesson title or admin ID for back navigation");
+        title.clear();
+    } else {
+        settings.DeleteKey(backToLevelsTitle);
+        settings.DeleteKey(backToLevelsAdmin);
+    }
+    settings.Save();
+    return title;
+}
+
+Task<> TopicsManager::OpenOnLevelList(QString lessonTitle, DocumentReference lessonEntry) {
+    co_await context->ResolveStudentAdmin(context->TopicsFetch());
+    Log::Info("[TopicsManager] Loading levels for lesson: {0}", lessonTitle);
+    levelList->LoadLevelsData(lessonTitle, lessonEntry);
+    co_await LoadPageOf(AdminChapterIdOf(lessonEntry));
+}
+
+Task<> TopicsManager::LoadPageOf(QString adminChapterId) {
+    const auto entry = co_await context->TopicsFetch().GetDocumentCacheFirst(
+        context->Course().chapterContent.Document(adminChapterId));
+    chapterPage->Load(adminChapterId, entry ? ChapterContentEntry{*entry}.GlobalChapterId() : QString());
+}
+
+Task<> TopicsManager::LoadCurrentStudentData(bool serverFirst) {
+    const Label name = context->playerNameText;
+    if (context->Uid().isEmpty()) co_return name.SetText("No user logged in.");
+    const LookupReads reads = serverFirst ? LookupReads(ServerOnlyReads()) : context->TopicsFetch();
+    StudentLookup lookup = co_await StudentLookup::Begin(context->Store(), context->Uid(), reads);
+    if (lookup.ClassCount() == 0) co_return name.SetText("⚠ No student data available offline.");
+    while (const std::optional<Enrolment> found = co_await lookup.Next()) name.SetText(found->Name());
+}
+
+Future<> TopicsManager::LoadTopicsFromStore() {
+    return chapterList->LoadTopicsFromStore({.fetch = context->TopicsFetch(),
+                                             .pictureName = "Image",
+                                             .pictureChoice = PictureChoice::AtRandom,
+                                             .finishCard = std::bind_front(&TopicsManager::FinishCard, this),
+                                             .heedsCancel = true,
+                                             .postsUpdates = true,
+                                             .announcesEachChapter = true});
+}
+
+void TopicsManager::FinishCard(const Button& card, const ListedChapter& chapter) {
+    const Element slider =
+        card.FindIf([](const Element& child) { return child.Item()->inherits("QQuickProgressBar"); });
+    StartRoutine(SetTopicProgressSlider(context->Course(), slider.As<Slider>(), chapter.adminChapterId));
+    card.OnClick([this, chapter] {
+        panels->ShowOnly(panels->viewLessonPanel);
+        scrollRect.ScrollTo(0);
+        chapterPage->Load(chapter.adminChapterId, chapter.globalChapterId);
+        Log::Info("Clicked chapter {0} from {1} ({2})", chapter.title, chapter.adminChapterId, chapter.globalChapterId);
+    });
+}
+
+Task<> TopicsManager::DoRefresh() {
+    opening.Stop();
+    panels->ResetUITexts();
+    panels->ShowOnly(panels->coloredPanel);
+    chapterList->Clear();
+    chapterPage->Clear();
+    levelList->Clear();
+
+    co_await LoadCurrentStudentData(true);
+    co_await RenewCachedChapterList();
+    co_await LoadTopicsFromStore();
+    if (!IsChapterHandedOver()) co_return;
+    panels->ShowOnly(panels->viewLessonPanel);
+    co_await chapterPage->LoadLessonsFromStore(SceneData::chapter, SceneData::globalChapter);
+}
+
+// This screen takes a collection from the cache whenever that has one, so a refresh would never find a new chapter.
+Task<> TopicsManager::RenewCachedChapterList() {
+    if (!context->currentAdminId.isEmpty()) co_await GetCollectionServerFirst(context->Course().chapterContent);
+}
