@@ -6,8 +6,10 @@
 #include "engine/Engine.h"
 #include "platform/Format.h"
 #include "shell/navigation/SceneNames.h"
+#include "shell/scanner/QrScannerPanel.h"
 #include "shell/services/AudioManager.h"
 #include "shell/services/AudioToggleManager.h"
+#include "shell/widgets/FormViewport.h"
 #include "shell/widgets/KeyboardHandler.h"
 
 namespace {
@@ -26,6 +28,8 @@ void WireShell(Engine& engine, Services& services) {
     engine.Provide(AudioManager::Needs{services.settings});
     engine.Provide(AudioToggleManager::Needs{services.settings});
     engine.Provide(KeyboardHandler::Needs{services.device.keyboard});
+    engine.Provide(FormViewport::Needs{services.device.keyboard});
+    engine.Provide(QrScannerPanel::Needs{services.device.cameras, services.device.gallery, services.device.vibrator});
 }
 
 void WireAccounts(Engine& engine, Services&) {

@@ -66,6 +66,7 @@ struct FakeVibrator : Vibrator {
 class FakeKeyboard : public OnScreenKeyboard {
 public:
     bool IsVisible() const override { return visible; }
+    double Height() const override { return 300; }
     void SetVisible(bool value) {
         visible = value;
         emit visibleChanged();
