@@ -5,6 +5,7 @@
 #include "course/topics/TopicsManager.h"
 #include "engine/Engine.h"
 #include "platform/Format.h"
+#include "shell/avatar/ProfilePicture.h"
 #include "shell/navigation/SceneNames.h"
 #include "shell/scanner/QrScannerPanel.h"
 #include "shell/services/AudioManager.h"
@@ -30,6 +31,7 @@ void WireShell(Engine& engine, Services& services) {
     engine.Provide(KeyboardHandler::Needs{services.device.keyboard});
     engine.Provide(FormViewport::Needs{services.device.keyboard});
     engine.Provide(QrScannerPanel::Needs{services.device.cameras, services.device.gallery, services.device.vibrator});
+    engine.Provide(ProfilePicture::Needs{services.http, services.folder, services.device.network});
 }
 
 void WireAccounts(Engine& engine, Services&) {
