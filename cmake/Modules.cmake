@@ -53,6 +53,14 @@ function(_tavimo_own_files result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# CMake 3.25 runs moc again when a file that it knows changes, but not when a glob finds a new header.
+function(_tavimo_rerun_moc_for_new_files target sources)
+    if(NOT sources STREQUAL "${TAVIMO_SOURCES_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(TAVIMO_SOURCES_${target} "${sources}" CACHE INTERNAL "")
+    endif()
+endfunction()
+
 # tavimo_add_module(<target> [URI <QML module>] [DEPENDS <targets>...])
 # Makes a static library of the folder's sources (but main.cpp); with URI it is also a QML module that holds the
 # folder's QML files, which are then found under qrc:/<URI as a path>/.
@@ -63,6 +71,7 @@ function(tavimo_add_module target)
 
     qt_add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    _tavimo_rerun_moc_for_new_files(${target} "${sources}")
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_DEPENDS})
     if(NOT arg_URI)
