@@ -27,7 +27,7 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) const {
 
 bool DataFolder::Write(const QString& name, const QByteArray& content) const {
     QSaveFile file(folder.filePath(name));
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
         file.commit()) {
         return true;
     }

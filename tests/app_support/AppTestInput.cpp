@@ -5,6 +5,7 @@
 #include "app_support/AppTest.h"
 #include "engine/ScaledCanvas.h"
 #include "engine/elements/ScrollView.h"
+#include "shell/layout/SceneElements.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ std::vector<Element> Named(const Element& root, const QString& path) {
         for (const Element& above : std::exchange(found, {})) {
             Collect(above, [&](const Element& element) { return element.Name() == name; }, found);
         }
+        // The ids inside the theme's controls count only where the scene has no such name itself.
+        if (!std::ranges::all_of(found, IsInnerPart)) std::erase_if(found, IsInnerPart);
     }
     return found;
 }

@@ -27,10 +27,12 @@ QQuickItem* OutermostGroupAround(QQuickItem* item) {
 
 /// Sizes are collected from the inside out.
 void Measure(const Element& element, Qt::Orientation axis) {
-    auto* group = Enabled<LayoutGroup>(element);
-    if (!group) return;
-    for (const Element& child : element.Children()) Measure(child, axis);
-    axis == Qt::Horizontal ? group->CalculateLayoutInputHorizontal() : group->CalculateLayoutInputVertical();
+    if (auto* group = Enabled<LayoutGroup>(element)) {
+        for (const Element& child : element.Children()) Measure(child, axis);
+        axis == Qt::Horizontal ? group->CalculateLayoutInputHorizontal() : group->CalculateLayoutInputVertical();
+    }
+    // Here already, because a group that does not control a child's size goes by the size that the child has.
+    if (const auto* fitter = Enabled<ContentSizeFitter>(element)) fitter->Fit(axis);
 }
 
 /// Room is handed out from the outside in.

@@ -5,15 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/ScaledCanvas.h"
 
-namespace {
-
-/// An inner part is made by Qt's own C++, or by a QML file of the theme.
 bool IsInnerPart(const Element& element) {
     const QQmlContext* context = qmlContext(element);
     return !context || context->baseUrl().path().startsWith("/Tavimo/Theme/");
 }
-
-}  // namespace
 
 std::vector<Element> DeclaredChildren(const Element& element) {
     std::vector<Element> declared;

@@ -4,6 +4,9 @@
 
 #include "engine/elements/Element.h"
 
+/// Made by Qt's own C++ or by a QML file of the theme, and not declared by the scene.
+[[nodiscard]] bool IsInnerPart(const Element& element);
+
 /// The children that the scene declares under `element`. The inner parts of a control are looked through.
 [[nodiscard]] std::vector<Element> DeclaredChildren(const Element& element);
 
