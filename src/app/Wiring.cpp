@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Services.h"
+#include "course/questions/QuestionBoard.h"
 #include "course/slides/LessonSlidesViewer.h"
 #include "course/topics/TopicsManager.h"
 #include "engine/Engine.h"
@@ -38,6 +39,10 @@ void WireAccounts(Engine& engine, Services&) {
     AddScenes(engine, "Accounts", {SceneName::login, SceneName::registration});
 }
 
+void WireQuestions(Engine& engine, Services& services) {
+    engine.Provide(QuestionBoard::Needs{services.device.random});
+}
+
 void WireProfile(Engine& engine, Services&) {
     AddScenes(engine, "Accounts", {SceneName::profile, SceneName::profileSettings});
 }
@@ -63,6 +68,7 @@ void WireLive(Engine& engine, Services&) {
 void Wire(Engine& engine, Services& services) {
     WireShell(engine, services);
     WireAccounts(engine, services);
+    WireQuestions(engine, services);
     WireProfile(engine, services);
     WireCourse(engine, services);
     WirePlay(engine, services);

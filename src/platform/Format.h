@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <concepts>
 #include <initializer_list>
@@ -20,6 +21,9 @@ QString ToText(T value) {
 /// The shortest text that reads back as the same number: 35, 33.333332.
 QString ToText(float value);
 QString ToText(double value);
+inline QString ToText(QSizeF size) {
+    return u'(' + ToText(size.width()) + ", " + ToText(size.height()) + u')';
+}
 
 QString FillPlaceholders(const QString& pattern, std::initializer_list<QString> values);
 

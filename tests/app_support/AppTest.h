@@ -85,6 +85,9 @@ protected:
     /// Positive notches scroll down.
     void TurnWheel(const Target& over, int notches);
     void Resize(QSize pixels);
+    /// For gestures of a test's own: scrolls to the element and gives its centre in the window.
+    [[nodiscard]] QPoint Reach(const Element& element) const;
+    void MovePointer(Pointer pointer, QEventPoint::State state, QPoint position);
 
     // Looks
     /// Saves the window as build/screenshots/<name>.png.
@@ -110,8 +113,6 @@ private:
     void Draw() const;
     void FinishAnimations();
     [[nodiscard]] Element Search(const Target& target) const;
-    [[nodiscard]] QPoint Reach(const Element& element) const;
-    void MovePointer(Pointer pointer, QEventPoint::State state, QPoint position);
     void DragBetween(QPoint from, QPoint to, Pointer pointer, const std::function<void()>& whileHeld);
 
     std::unique_ptr<SteppedAnimations> animations;

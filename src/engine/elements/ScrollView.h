@@ -7,6 +7,9 @@ class ScrollView : public Element {
 public:
     using Element::Element;
 
+    /// The nearest one above `element`, or an unset one.
+    [[nodiscard]] static ScrollView Around(Element element);
+
     /// How far the content is scrolled; below 0 while it is pulled down past its top.
     [[nodiscard]] double Position() const { return Read("contentY").toDouble() - Read("originY").toDouble(); }
     /// Stays within the content.

@@ -15,6 +15,8 @@ public:
 
 private:
     void mousePressEvent(QMouseEvent* mouse) override;
+    /// It follows the press of a quick second drag, which would be lost if this were ignored.
+    void mouseDoubleClickEvent(QMouseEvent* mouse) override { mouse->accept(); }
     void mouseMoveEvent(QMouseEvent* mouse) override;
     void mouseReleaseEvent(QMouseEvent* mouse) override;
     void mouseUngrabEvent() override { EndDrag(); }

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Stands in a column for a container that `PanelSizing` lays out. The container's padding hangs over the frame's
+// edges, so that its children line up with the rest of the column.
+Item {
+    id: frame
+
+    default property alias content: overhang.data
+    // The one whose height is set, and the one that holds the children.
+    required property Item sized
+    property Item container: sized
+    readonly property int padding: 50
+
+    Layout.fillWidth: true
+    // Children can outgrow the height that was worked out for them, as when the window gets narrower.
+    implicitHeight: Math.max(0, sized.height - 2 * padding,
+                             container.childrenRect.y + container.childrenRect.height - padding)
+
+    Item {
+        id: overhang
+
+        anchors.fill: parent
+        anchors.margins: -frame.padding
+    }
+}

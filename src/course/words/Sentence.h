@@ -1,0 +1,25 @@
+#pragma once
+
+#include "course/words/DropSlot.h"
+
+/// What stands between two spaces of a sentence.
+struct SentenceToken {
+    bool hasBlank = false;  ///< However many markers it holds.
+    QString text;           ///< Without the markers. It stands after the blank, wherever the marker was.
+
+    bool operator==(const SentenceToken&) const = default;
+};
+
+/// Splits at every single space, so that indentation becomes empty tokens.
+[[nodiscard]] QList<SentenceToken> SplitSentence(const QString& sentence, const QStringList& markers);
+
+/// Where a sentence is built, and from what.
+struct SentenceParts {
+    Element container;
+    Template textTemplate;
+    Template dropSlotTemplate;
+};
+
+/// Makes the texts and blanks, and returns the blanks that expect a word. Those beyond `expectedWords` are hidden.
+QList<QPointer<DropSlot>> BuildSentence(const QList<SentenceToken>& tokens, const QStringList& expectedWords,
+                                        const SentenceParts& parts);
