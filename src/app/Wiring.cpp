@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "accounts/registration/RegisterManager.h"
+#include "accounts/signin/LoginManager.h"
 #include "app/Services.h"
 #include "course/questions/QuestionBoard.h"
 #include "course/slides/LessonSlidesViewer.h"
@@ -35,8 +37,14 @@ void WireShell(Engine& engine, Services& services) {
     engine.Provide(ProfilePicture::Needs{services.http, services.folder, services.device.network});
 }
 
-void WireAccounts(Engine& engine, Services&) {
+void WireAccounts(Engine& engine, Services& services) {
     AddScenes(engine, "Accounts", {SceneName::login, SceneName::registration});
+    const Options& options = services.options;
+    const MailService mail{options.mailApiBaseUrl, options.mailApiKey, options.mailSenderAddress,
+                           options.mailTemplateId};
+    engine.Provide(LoginManager::Needs{services.store, services.auth, services.background, services.device.clock});
+    engine.Provide(RegisterManager::Needs{services.store, services.auth, services.http, services.background,
+                                          services.device.clock, mail, options.probePassword});
 }
 
 void WireQuestions(Engine& engine, Services& services) {

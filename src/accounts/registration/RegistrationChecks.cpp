@@ -1,0 +1,78 @@
+#include "accounts/registration/RegistrationChecks.h"
+
+#include <algorithm>
+
+#include "data/Paths.h"
+#include "platform/Log.h"
+
+namespace {
+
+bool HoldsEmail(const QuerySnapshot& students, const QString& email) {
+    return std::ranges::any_of(students, [&](const DocumentSnapshot& student) {
+        return student.Get("email") == email && student.Get("isDeleted") != true;
+    });
+}
+
+/// A deleted student's number stays taken.
+bool HoldsStudentNumber(const QuerySnapshot& students, const QString& studentNumber) {
+    return std::ranges::any_of(
+        students, [&](const DocumentSnapshot& student) { return student.Get("studentNumber") == studentNumber; });
+}
+
+/// Whether a class with another code holds the number. Not knowing does not stop a registration.
+Task<bool> CheckStudentNumberInAllClasses(DocumentStore& store, QString studentNumber, QString classCode) {
+    try {
+        for (const DocumentSnapshot& other : co_await Paths::Classes(store).Get()) {
+            if (other.Get("classCode") == classCode) continue;
+            if (HoldsStudentNumber(co_await Paths::Students(other.Reference()).Get(), studentNumber)) co_return true;
+        }
+    } catch (const Failure& failure) {
+        Log::Error("Error checking student number in all classes: {0}", failure.what());
+    }
+    co_return false;
+}
+
+}  // namespace
+
+Task<std::optional<DocumentReference>> FindClassByCode(DocumentStore& store, QString classCode) {
+    const QuerySnapshot classes = co_await Paths::Classes(store).WhereEqualTo("classCode", classCode).Get();
+    if (classes.IsEmpty()) co_return std::nullopt;
+    co_return classes.Documents().first().Reference();
+}
+
+Task<Refusal> CheckForDuplicate(DocumentStore& store, RegistrationForm form) {
+    try {
+        const auto classRef = co_await FindClassByCode(store, form.classCode);
+        if (!classRef) co_return classNotFoundText;
+        const QuerySnapshot students = co_await Paths::Students(*classRef).Get();
+        if (HoldsEmail(students, form.email)) co_return "Email already registered in this class";
+        if (HoldsStudentNumber(students, form.studentNumber)) {
+            co_return "Student number already registered in this class";
+        }
+        if (co_await CheckStudentNumberInAllClasses(store, form.studentNumber, form.classCode)) {
+            co_return "Student number already registered in another class";
+        }
+        co_return std::nullopt;
+    } catch (const Failure& failure) {
+        Log::Error("Error checking for duplicates: {0}", failure.what());
+        co_return "Error checking for duplicates";
+    }
+}
+
+Task<Refusal> ProbeEmail(AuthService& auth, QString email, QString probePassword) {
+    QString uid;
+    try {
+        uid = (co_await auth.CreateAccount(email, probePassword)).uid;
+        co_await auth.DeleteAccount();
+        co_return std::nullopt;
+    } catch (const Failure& failure) {
+        // Creating the account signed it in, and the next start would take that for the student's sign-in.
+        if (auth.CurrentUid() == uid) auth.SignOut();
+        const auto* refused = dynamic_cast<const AuthFailure*>(&failure);
+        if (refused && refused->Code() == ErrorCode::EmailInUse) {
+            co_return "Email already registered in authentication system.";
+        }
+        Log::Error("Error checking authentication: {0}", failure.what());
+        co_return "Error checking authentication";
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "accounts/registration/PendingStudent.h"
+
+/// The mail request and the record writes run side by side and end in either order. This is what is known of them so
+/// far, and what the status line makes of that.
+struct RegistrationReport {
+    enum class Mail { Underway, Sent, Failed };
+    struct Line {
+        QString text;
+        bool isSuccess = false;
+        bool holdsPassword = false;
+
+        bool operator==(const Line&) const = default;
+    };
+
+    /// None while there is nothing to tell yet.
+    [[nodiscard]] std::optional<Line> StatusLine() const;
+
+    QString tempPassword;
+    Mail mail = Mail::Underway;
+    std::optional<RecordOutcome> record;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Clock.h"
+#include "store/AuthService.h"
+#include "store/DocumentStore.h"
+
+/// A registered student who has shown the temporary password and is about to choose their own.
+struct Activation {
+    /// The class's records, among which the activated one goes.
+    CollectionReference students;
+    /// The pending record.
+    DocumentReference currentStudentRef;
+    QString currentEmail;
+    QString pendingClassCode;
+    /// Set once the account has been created, so that after a failure the next try can go on with it.
+    QString accountPassword;
+};
+
+/// What is wrong with a new password and its confirmation, if anything.
+[[nodiscard]] std::optional<QString> NewPasswordProblem(const QString& password, const QString& confirmation);
+
+/// Creates the account, which stays signed in, and moves the pending record with its progress to the account's uid.
+/// Gives the failure's text when it did not get through; nothing is undone then. For `BackgroundWork`.
+Task<std::optional<QString>> Activate(AuthService& auth, DocumentStore& store, Clock& clock,
+                                      std::shared_ptr<Activation> activation, QString password);

@@ -1,0 +1,55 @@
+#include "accounts/signin/FirstLoginLookup.h"
+
+#include "accounts/TemporaryPassword.h"
+#include "data/Paths.h"
+#include "data/StudentLookup.h"
+#include "platform/Log.h"
+
+namespace {
+
+/// A teacher's tool may have stored the flag as a number or a text.
+bool IsSet(const Value& flag) {
+    if (flag.IsInteger() || flag.IsDouble()) return flag.AsDouble() != 0;
+    return flag.ToText().trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString& password) {
+    if (!IsSet(student.Get("firstLogin"))) {
+        Log::Warning("Student account found but not marked as first login.");
+        return "Account already activated. Please use your regular password or contact administrator.";
+    }
+    const Value storedHash = student.Get("tempPassword");
+    if (!storedHash.IsText() || storedHash.AsText().isEmpty()) {
+        Log::Error("No temporary password found for first login account.");
+        return "Account setup incomplete. Please contact administrator.";
+    }
+    if (!VerifyPassword(password, storedHash.AsText())) {
+        Log::Warning("Incorrect temporary password entered.");
+        return "Incorrect temporary password.";
+    }
+    Log::Info("Temporary password verified successfully.");
+    return std::nullopt;
+}
+
+}  // namespace
+
+Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password) {
+    try {
+        StudentLookup lookup = co_await StudentLookup::Begin(store, email);
+        Log::Info("Searching through {0} classes for student with email: {1}", lookup.ClassCount(), email);
+        const auto found = co_await lookup.Next([](const QString& id) { Log::Info("Checking class: {0}", id); });
+        if (!found) {
+            Log::Warning("No student account found with email: {0}", email);
+            co_return "Invalid login credentials.";
+        }
+        Log::Info("Student document found in class: {0}", found->classRecord.Id());
+        const QString classCode = found->classRecord.Require("classCode").AsText();
+
+        if (const auto refusal = RefusalOf(found->student, password)) co_return *refusal;
+        co_return Activation{Paths::Students(found->classRecord.Reference()), found->student.Reference(), email,
+                             classCode};
+    } catch (const Failure& failure) {
+        Log::Error("Error during first login attempt: {0}", failure.what());
+        co_return "Failed to verify account. Please try again.";
+    }
+}

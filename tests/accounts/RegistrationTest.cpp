@@ -1,0 +1,265 @@
+#include "accounts/AccountsTest.h"
+#include "accounts/TemporaryPassword.h"
+#include "app_support/QrCodes.h"
+#include "shell/widgets/StatusColors.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+namespace {
+
+class Registration : public AccountsTest {
+protected:
+    Registration() { Open(SceneName::registration); }
+
+    /// Registers while the mail service keeps its answer back, until the record writes have ended.
+    void RegisterAheadOfTheMail() {
+        mail.Hold();
+        const qsizetype request = mail.Requests().size();
+        TapWithoutWaiting("regButton");
+        mail.AwaitRequest(request);
+        ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    }
+    void AnswerMail(int status) {
+        mail.ReplyWith(status);
+        mail.Release();
+        Settle();
+    }
+
+    const QString pendingPath = classPath + "/students/grace@example.org";
+};
+
+TEST_F(Registration, WritesThePendingRecordItsProgressAndTheLogEntry) {
+    Review("register");
+    Register({" 2026000002 ", " gRACE  bréwster HOPPER ", " Grace@Example.ORG ", " tavimo1 "});
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::success);
+    Review("register-done");
+
+    Fields record = Stored(pendingPath);
+    EXPECT_TRUE(record.take("createdAt").IsTimestamp());
+    EXPECT_EQ(record, (Fields{{"studentNumber", "2026000002"},
+                              {"name", "Grace  Bréwster Hopper"},
+                              {"email", "grace@example.org"},
+                              {"tempPassword", HashPassword(MailedPassword())},
+                              {"status", "pending"},
+                              {"isActive", false},
+                              {"firstLogin", true},
+                              {"role", "Player"}}));
+    EXPECT_THAT(server.List(pendingPath + "/chapterProgress").keys(), ElementsAre("unit-1", "unit-2", "unit-3"));
+    EXPECT_EQ(Stored(pendingPath + "/chapterProgress/unit-3")["progress"], 0.0);
+    EXPECT_EQ(server.List(pendingPath + "/chapterProgress/unit-3/lessonProgress"),
+              (QMap<QString, Fields>{{"lesson-1", {}}, {"lesson-2", {}}}));
+
+    ASSERT_EQ(server.List("activity_logs").size(), 1);
+    const Fields entry = server.List("activity_logs").first();
+    EXPECT_EQ(entry["studentNumber"], " 2026000002 ");
+    EXPECT_EQ(entry["description"], "Grace  Bréwster Hopper registered to class TAVIMO1");
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(IsSignedIn());
+}
+
+TEST_F(Registration, MailsThePasswordThroughTheTemplate) {
+    Register({.fullName = "grace \"amazing\" hopper"});
+    const HttpRecorder::Request request = mail.AwaitRequest();
+    EXPECT_EQ(request.method + ' ' + request.target, "POST /v3/mail/send");
+    EXPECT_EQ(request.headers["authorization"], "Bearer " + mailKey.toUtf8());
+    EXPECT_EQ(request.headers["content-type"], "application/json");
+    EXPECT_THAT(MailedPassword().toStdString(), MatchesRegex("[a-zA-Z0-9]{8}"));
+    EXPECT_EQ(QString(request.body).replace(MailedPassword(), "PASSWORD"), R"({
+  "personalizations": [
+    {
+      "to": [
+        {
+          "email": "grace@example.org",
+          "name": "Grace \"amazing\" Hopper"
+        }
+      ],
+      "dynamic_template_data": {
+        "passcode": "PASSWORD",
+        "name": "Grace \"amazing\" Hopper",
+        "app_name": "Tavimo"
+      }
+    }
+  ],
+  "from": {
+    "email": "tavimo@school.example",
+    "name": "Pellunet Support"
+  },
+  "template_id": "d-welcome"
+})");
+}
+
+TEST_F(Registration, RefusalsSendAndWriteNothing) {
+    AddStudent("Ada Lovelace", studentEmail, "2026000001");
+    server.AddAccount("stranger@example.org", "some-password");
+    server.Import({
+        {classPath + "/students/gone",
+         {{"email", "gone@example.org"}, {"studentNumber", "2026000008"}, {"isDeleted", true}}},
+        {"classes/without-code", {}},
+        {"classes/without-code/students/x", {{"studentNumber", "2026000009"}}},
+    });
+    const std::pair<Applicant, const char*> cases[] = {
+        {{.fullName = "  "}, "Please fill in all required fields"},
+        {{.studentNumber = "202600000"}, "Student number must be exactly 10 characters."},
+        {{.email = "a/b@example.org"}, "Registration failed. Please try again."},
+        {{.studentNumber = "20260000021"}, "Student number must be exactly 10 characters."},
+        {{.classCode = "NOPE"}, "Class code not found"},
+        {{.email = "ADA@example.org"}, "Email already registered in this class"},
+        {{.studentNumber = "2026000008"}, "Student number already registered in this class"},
+        {{.studentNumber = "2026000009"}, "Student number already registered in another class"},
+        {{.email = "stranger@example.org"}, "Email already registered in authentication system."},
+        {{.email = "no address"}, "Error checking authentication"},
+    };
+    for (const auto& [applicant, refusal] : cases) {
+        Register(applicant);
+        EXPECT_EQ(TextOf("feedbackText"), refusal);
+        EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    }
+    GoOffline();
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "Error checking for duplicates");
+    EXPECT_THAT(mail.Requests(), IsEmpty());
+    EXPECT_EQ(server.List(classPath + "/students").size(), 2);
+
+    GoOnline();
+    Register({.email = "gone@example.org"});
+    EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
+}
+
+TEST_F(Registration, AProbeThatCannotBeDeletedIsNotLeftSignedIn) {
+    FillIn({});
+    TapAndCutOnceSignedIn("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_TRUE(IsEnabled("regButton"));
+}
+
+TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    Register({});
+    const QString password = TextOf("feedbackText").right(8);
+    EXPECT_EQ(TextOf("feedbackText"), mailFailedText + password);
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
+    Review("register-without-mail");
+}
+
+TEST_F(Registration, ALateRefusalOfTheMailShowsThePasswordAndLogsNoSecret) {
+    FillIn({});
+    RegisterAheadOfTheMail();
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    mail.ReplyWith(401, "Bad key " + mailKey.toUtf8() + " for " + mail.AwaitRequest().body);
+    mail.Release();
+    Settle();
+    EXPECT_EQ(TextOf("feedbackText"), mailFailedText + MailedPassword());
+    EXPECT_TRUE(log.Contains("Response Code: 401"));
+    for (const QString& secret : {MailedPassword(), mailKey, mail.Url()}) EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+TEST_F(Registration, AFailedRecordWriteKeepsItsTextWhateverTheMailDoes) {
+    FillIn({});
+    // More than the server takes from someone who is not signed in.
+    Find("fullNameInput").As<InputField>().SetText(QString(20'000, u'x'));
+    for (const int status : {202, 500}) {
+        RegisterAheadOfTheMail();
+        const QString failure = TextOf("feedbackText");
+        EXPECT_TRUE(log.Contains("[AddStudentToClass] Exception: " + failure + '\n'));
+        AnswerMail(status);
+        EXPECT_EQ(TextOf("feedbackText"), failure);
+        EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    }
+    EXPECT_FALSE(server.Get(pendingPath));
+}
+
+TEST_F(Registration, AFailureAfterTheRecordStillTellsThePasswordThatNoMailBrought) {
+    server.Merge(classPath, {{"createdBy", "no/id"}});
+    FillIn({});
+    RegisterAheadOfTheMail();
+    const QString failure = TextOf("feedbackText");
+    AnswerMail(500);
+    EXPECT_EQ(TextOf("feedbackText"), failure + '\n' + mailFailedText + MailedPassword());
+}
+
+TEST_F(Registration, AClassWithoutATeacherGetsTheRecordAlone) {
+    server.Set(classPath, {{"classCode", "TAVIMO1"}});
+    FillIn({});
+    RegisterAheadOfTheMail();
+    EXPECT_EQ(TextOf("feedbackText"), "");
+    AnswerMail(202);
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_TRUE(server.Get(pendingPath));
+    EXPECT_THAT(server.List(pendingPath + "/chapterProgress"), IsEmpty());
+    EXPECT_THAT(server.List("activity_logs"), IsEmpty());
+}
+
+TEST_F(Registration, NeedsTheTermsAndRunsOnceAtATime) {
+    FillIn({});
+    Tap("termsToggle");
+    EXPECT_FALSE(IsEnabled("regButton"));
+    Tap("emailInput");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(log.Count("=== Reg Button Clicked ==="), 0);
+
+    Tap("termsToggle");
+    proxy.HoldReplies();
+    awaitsAnswers = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("emailInput");
+        Press(Qt::Key_Return);
+        Tap("termsToggle");
+        Tap("termsToggle");
+        EXPECT_FALSE(IsEnabled("regButton"));
+    }
+    proxy.Restore();
+    awaitsAnswers = true;
+    Settle();
+    EXPECT_EQ(log.Count("=== Reg Button Clicked ==="), 1);
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_TRUE(IsEnabled("regButton"));
+}
+
+TEST_F(Registration, LeavingTheScreenDoesNotCutTheRecordWritesShort) {
+    FillIn({});
+    TapWithoutWaiting("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Created student doc"); }));
+    proxy.HoldReplies();
+    awaitsAnswers = false;
+    Tap("loginLink");
+    WaitForScene(SceneName::login);
+    proxy.Restore();
+    awaitsAnswers = true;
+    Settle();
+    EXPECT_EQ(server.List(pendingPath + "/chapterProgress").size(), 3);
+    EXPECT_EQ(server.List("activity_logs").size(), 1);
+}
+
+TEST_F(Registration, ScanningFillsInTheClassCode) {
+    device.cameras.view = OnADesk(QrCode("https://school.example/join?classcode=tavimo1"), 15);
+    Tap("scanButton");
+    EXPECT_EQ(TextOf("classCodeInput"), "TAVIMO1");
+    EXPECT_EQ(TextOf("feedbackText"), "Class code scanned.");
+}
+
+TEST_F(Registration, TermsAndPrivacyPolicyOpenAndClose) {
+    for (const QString panel : {"tos", "pp"}) {
+        Tap(panel + "Button");
+        EXPECT_TRUE(IsShown(panel));
+        Review("register-" + panel);
+        Tap(panel + "/closeButton");
+        EXPECT_FALSE(IsShown(panel));
+    }
+}
+
+TEST(TemporaryPassword, HasItsFormAndItsStoredForm) {
+    EXPECT_EQ(HashPassword("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const QString drawn = GenerateTemporaryPassword(10'000);
+    EXPECT_EQ(QSet(drawn.begin(), drawn.end()).size(), 62);
+    EXPECT_THAT(GenerateProbePassword().toStdString(), MatchesRegex("[a-zA-Z]{12}[0-9]{3}"));
+    EXPECT_NE(GenerateProbePassword(), GenerateProbePassword());
+}
+
+}  // namespace
