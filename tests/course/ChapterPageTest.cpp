@@ -131,6 +131,8 @@ TEST_F(ChapterPages, LongTitlesAndDescriptionsWrap) {
     server.Merge("chapters/first-steps/lessons/hello", {{"lessonTitle", title + "!"}, {"lessonDesc", description}});
     StoreResult("first-steps", "pretest");
 
+    Open(SceneName::game);
+    Review("long-hub");
     Open(SceneName::topics);
     Review("long-list");
     TapText(title);

@@ -1,7 +1,6 @@
 #include "app_support/CourseTest.h"
 #include "course/topics/LevelList.h"
 #include "data/LevelData.h"
-#include "data/SceneData.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -109,6 +108,35 @@ TEST_F(Lessons, ALessonThatFailsToLoadNeverLeadsIntoThePreviousOne) {
     Tap("skipButton");
     EXPECT_TRUE(IsShown("viewLevelsPanel"));
     EXPECT_THAT(FindAll("levelButton"), IsEmpty());
+}
+
+TEST_F(Lessons, TheWayBackFromALevelOpensItsListWithFreshLocksAndThenItsChapter) {
+    StoreResult("variables", "pretest");
+    for (const char* scene : {SceneName::topics, SceneName::game}) {
+        SCOPED_TRACE(scene);
+        StoreWins("unit-2", "arithmetic", 0);
+        Open(scene);
+        TapText("Variables and Maths");
+        OpenLevels("Maths and input");
+        TapText("1");
+        TapWithoutWaiting("startLevelButton");
+        StoreWins("unit-2", "arithmetic", 1);
+        StoredSettings& settings = GetServices().settings;
+        settings.SetInt("ShouldLoadLevelsOnStart", 1);
+        settings.SetString("BackToLevels_LessonTitle", LevelData::levelLessonTitle);
+        settings.SetString("BackToLevels_AdminId", LevelData::AdminId);
+        Open(SceneName::topics);
+
+        ASSERT_TRUE(IsShown("viewLevelsPanel"));
+        EXPECT_EQ(TextOf("levelsLessonTitle"), "Maths and input");
+        EXPECT_THAT(Unlocked("levelButton"), ElementsAre(true, true, false, false));
+        Tap("backButton");
+        EXPECT_EQ(TextOf("topicTitle"), "Variables and Maths");
+        EXPECT_THAT(Unlocked("lessonCard"), ElementsAre(true, true));
+        for (const char* key : {"ShouldLoadLevelsOnStart", "BackToLevels_LessonTitle", "BackToLevels_AdminId"}) {
+            EXPECT_FALSE(settings.HasKey(key)) << key;
+        }
+    }
 }
 
 TEST_F(Lessons, AWayBackThatNamesNoKnownLessonOpensTheScreenAsUsual) {

@@ -23,7 +23,7 @@ ColumnLayout {
         topicTemplate: view.topicTemplate
         topicsContent: topicsContent
         emptyNote: emptyNote
-        topicTextures: [1, 2, 3, 4, 5, 6, 7, 8].map(number => Theme.picture("chapter-" + number))
+        topicTextures: Array.from({length: 8}, (_, index) => Theme.picture("chapter-" + (index + 1)))
     }
 
     Grid {

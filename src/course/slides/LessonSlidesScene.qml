@@ -50,7 +50,6 @@ Backdrop {
 
         anchors { top: topBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         padding: Theme.smallGap
-        maximumWidth: 1280
         spacing: Theme.smallGap
         boundsBehavior: Flickable.StopAtBounds
 

@@ -82,7 +82,7 @@ Backdrop {
             context: classContext
             topicTemplate: ChapterRow {
                 objectName: "chapterCard"
-                width: coloredPanel.cardWidth
+                implicitWidth: coloredPanel.cardWidth
             }
         }
         ChapterPageView {
