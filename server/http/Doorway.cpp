@@ -26,12 +26,10 @@ bool DeclaresOversizedBody(const QByteArray& head) {
     return digits.size() > 18 || digits.toLongLong() > maxBodyBytes;
 }
 
-void RefuseOversized(QTcpSocket* socket) {
-    const QByteArray body = Pictures::ErrorBody(Pictures::tooLarge);
-    socket->write(
-        "HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Type: application/json\r\n"
-        "Content-Length: " +
-        QByteArray::number(body.size()) + "\r\n\r\n" + body);
+void Refuse(QTcpSocket* socket, const QByteArray& status, const QString& message) {
+    const QByteArray body = Pictures::ErrorBody(message);
+    socket->write("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
     // Closing on a client that is still sending would cost it the answer.
     const auto discard = [socket] { socket->skip(socket->bytesAvailable()); };
     QObject::connect(socket, &QTcpSocket::readyRead, socket, discard);
@@ -119,7 +117,9 @@ void Doorway::PassOn(QTcpSocket* socket, const QByteArray& head) {
 
     DeadlineOf(socket)->start(timeForExchange);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    if (DeclaresOversizedBody(head)) return RefuseOversized(socket);
+    if (DeclaresOversizedBody(head)) return Refuse(socket, "413 Content Too Large", Pictures::tooLarge);
+    if (head.toLower().contains("\ntransfer-encoding"))
+        return Refuse(socket, "411 Length Required", "Content-Length is needed");
     // QHttpServer leaves a request in the socket's buffer until it is whole, so this also bounds one that lies.
     socket->setReadBufferSize(maxHeadBytes + maxBodyBytes);
     addPendingConnection(socket);

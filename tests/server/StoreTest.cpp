@@ -121,3 +121,13 @@ TEST(Leases, GoInTurnAndPassOnByCommitReleaseDisconnectAndTime) {
     sleeper.ReplyTo(reads[2]);
     EXPECT_EQ(DocumentState::FromJson(last.ReplyTo(reads[3])["document"].toObject()).fields, tracked);
 }
+
+TEST(Frames, OfTextAreAnsweredWithText) {
+    TestServer server;
+    RawClient client(server.Url());
+    QString answer;
+    QObject::connect(&client.socket, &QWebSocket::textMessageReceived, [&](const QString& text) { answer = text; });
+    client.socket.sendTextMessage(R"({"id": 7, "op": "get", "path": "classes/é"})");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !answer.isEmpty(); }));
+    EXPECT_EQ(answer, R"({"id":7,"document":{"path":"classes/é","version":0,"fields":null}})");
+}

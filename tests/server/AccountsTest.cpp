@@ -1,0 +1,201 @@
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+#include "InProcessServer.h"
+#include "Steps.h"
+#include "Web.h"
+#include "server_support/HttpRecorder.h"
+
+using namespace Requests;
+using testing::HasSubstr;
+
+namespace {
+
+QUrl LinkIn(const HttpRecorder::Request& mail) {
+    return QRegularExpression(R"(http\S+token=[\w-]+)").match(mail.body).captured();
+}
+
+class AccountRequests : public testing::TestWithParam<Backend> {
+protected:
+    void ExpectSignedOut(Student& student, const QString& reason) {
+        EXPECT_EQ(student.NextEvent()["event"], "signedOut");
+        EXPECT_EQ(student.Outcome(::List("questions")), "unauthenticated");
+        EXPECT_EQ(student.Outcome(Hello(student.token)), reason);
+    }
+
+    HttpRecorder mail;
+    TestServer server{{.backend = GetParam(),
+                       .environment = {{"TAVIMO_MAIL_API_BASE_URL", mail.Url()},
+                                       {"TAVIMO_MAIL_API_KEY", "mail-key"},
+                                       {"TAVIMO_MAIL_SENDER_ADDRESS", "school@x"}}}};
+    RawClient client{server.Url()};
+    Student ada{server, " Ada@X "};
+};
+RUN_ON_EACH_BACKEND(AccountRequests);
+
+TEST_P(AccountRequests, TellTheirErrorsApart) {
+    server.AddAccount("bo@x", "password");
+    const std::pair<QJsonObject, const char*> cases[] = {
+        {CreateAccount("ada@x", "password"), "email-in-use"},
+        {CreateAccount("cy", "password"), "invalid-email"},
+        {CreateAccount("cy@x", "12345"), "weak-password"},
+        {SignIn("cy@x", "password"), "user-not-found"},
+        {SignIn("ada@x", ""), "wrong-password"},
+        {SignIn("ADA@x", Student::password), "ok"},
+        {Reauthenticate(ada.token, "wrong"), "wrong-password"},
+        {ChangePassword(ada.token, "12345"), "weak-password"},
+        {ChangeEmail(ada.token, "Bo@x"), "email-in-use"},
+        {ChangeEmail(ada.token, "ada"), "invalid-email"},
+        {SendPasswordReset("cy@x"), "user-not-found"},
+        {Reload("unknown"), "unauthenticated"},
+        {SignOut("unknown"), "ok"},
+    };
+    for (const auto& [request, outcome] : cases)
+        EXPECT_EQ(client.Outcome(request), outcome) << request["op"].toString();
+
+    const qint64 first = client.Send(CreateAccount("twin@x", "password"));
+    const qint64 second = client.Send(CreateAccount("twin@x", "password"));
+    EXPECT_THAT((QStringList{client.OutcomeOf(first), client.OutcomeOf(second)}),
+                testing::UnorderedElementsAre("ok", "email-in-use"));
+}
+
+TEST_P(AccountRequests, NewPasswordEndsTheOtherSignIns) {
+    const QString token = client.Call(SignIn("ada@x", Student::password))["token"].toString();
+    client.Call(Hello(token));
+    client.Call(ChangePassword(token, "second password"));
+
+    ExpectSignedOut(ada, "unauthenticated");
+    EXPECT_EQ(client.Outcome(::List("questions")), "ok");
+    EXPECT_EQ(client.Outcome(SignIn("ada@x", Student::password)), "wrong-password");
+    EXPECT_EQ(client.Call(SignIn("ada@x", "second password"))["uid"], ada.uid);
+}
+
+TEST_P(AccountRequests, NewEmailReachesOpenConnections) {
+    client.Call(ChangeEmail(ada.token, "New@x"));
+    EXPECT_EQ(client.Call(Reload(ada.token))["email"], "new@x");
+    EXPECT_EQ(client.Outcome(SignIn("ada@x", Student::password)), "user-not-found");
+    EXPECT_EQ(ada.Outcome(Delete("classes/c/students/ada@x")), "permission-denied");
+    EXPECT_EQ(ada.Outcome(Delete("classes/c/students/new@x")), "ok");
+}
+
+TEST_P(AccountRequests, DisablingSigningOutAndDeletingEndTheSignIn) {
+    EXPECT_EQ(server.Command({"disable", "ada@x"}).exitCode, 0);
+    ExpectSignedOut(ada, "user-disabled");
+    EXPECT_EQ(client.Outcome(SignIn("ada@x", Student::password)), "user-disabled");
+    EXPECT_EQ(server.Command({"enable", "ada@x"}).exitCode, 0);
+
+    ada.Call(Hello(ada.token));
+    ada.Call(SignOut(ada.token));
+    ExpectSignedOut(ada, "unauthenticated");
+
+    Student bo(server, "bo@x");
+    bo.Call(DeleteAccount(bo.token));
+    ExpectSignedOut(bo, "unauthenticated");
+    EXPECT_NE(server.AddAccount("bo@x", "password"), bo.uid);
+}
+
+TEST_P(AccountRequests, MailedLinkSetsANewPasswordOnce) {
+    client.Call(SendPasswordReset("Ada@x"));
+    const HttpRecorder::Request request = mail.AwaitRequest();
+    EXPECT_EQ(request.method + ' ' + request.target, "POST /v3/mail/send");
+    EXPECT_EQ(request.headers["authorization"], "Bearer mail-key");
+    EXPECT_THAT(request.body.toStdString(), HasSubstr(R"("to":[{"email":"ada@x"}])"));
+
+    const QUrl link = LinkIn(request);
+    const auto submit = [&](const QByteArray& password) {
+        return Fetch(link.adjusted(QUrl::RemoveQuery), "application/x-www-form-urlencoded",
+                     link.query().toUtf8() + "&password=" + password)
+            .status;
+    };
+    EXPECT_THAT(Fetch(link).body.toStdString(), HasSubstr("<form"));
+    EXPECT_EQ(submit("short"), 400);
+    EXPECT_EQ(submit("a+b%2B%26%25%C3%A9"), 200);
+    EXPECT_EQ(submit("once+more"), 410);
+    EXPECT_EQ(Fetch(link).status, 410);
+
+    ExpectSignedOut(ada, "unauthenticated");
+    EXPECT_EQ(client.Outcome(SignIn("ada@x", "a b+&%é")), "ok");
+}
+
+TEST_P(AccountRequests, ResetFailsWhenTheMailServiceDoesAndCannotFloodAnInbox) {
+    mail.ReplyWith(401);
+    EXPECT_EQ(client.Outcome(SendPasswordReset("ada@x")), "mail-failed");
+    EXPECT_EQ(Fetch(LinkIn(mail.AwaitRequest())).status, 410);
+
+    mail.ReplyWith(202);
+    for (int i = 0; i < 5; ++i) client.Call(SendPasswordReset("ada@x"));
+    EXPECT_EQ(client.Outcome(SendPasswordReset("ada@x")), "too-many-requests");
+    EXPECT_FALSE(server.Log().contains("mail-key"));
+}
+
+TEST(AccountSecrets, AreNotStoredInTheClear) {
+    TestServer server;
+    Student ada(server, "ada@x");
+    EXPECT_EQ(ada.Outcome(SendPasswordReset("ada@x")), "mail-failed") << "no mail service is set";
+
+    QByteArray stored = server.Log().toUtf8();
+    for (QDirIterator files(server.DataFolder(), QDir::Files); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << file.fileName();
+        stored += file.readAll();
+    }
+    EXPECT_TRUE(stored.contains("$argon2id$v=19$m=19456,t=2,"));
+    EXPECT_FALSE(stored.contains(Student::password));
+    EXPECT_FALSE(stored.contains(ada.token.toUtf8()));
+}
+
+class AccountTimes : public testing::Test {
+protected:
+    QString Outcome(const QJsonObject& request) { return session.Ask(request).value("error")[u"code"].toString("ok"); }
+
+    HttpRecorder mail;
+    InProcessServer server{"key", {mail.Url(), "mail-key", "school@x", QUrl("http://school")}};
+    InProcessSession session{server};
+    const QString token = session.Ask(CreateAccount("ada@x", "password"))["token"].toString();
+};
+
+TEST_F(AccountTimes, WrongPasswordsLockOneAccountForAWhile) {
+    session.Ask(CreateAccount("bo@x", "password"));
+    // All at once, as an attacker would.
+    for (int i = 0; i < 30; ++i) session.Say(R"({"id": 1, "op": "signIn", "email": "ada@x", "password": "guess"})");
+    session.AwaitAnswers();
+    EXPECT_EQ(session.received.join().count("wrong-password"), 10);
+
+    EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "too-many-requests");
+    EXPECT_EQ(Outcome(Reauthenticate(token, "password")), "too-many-requests");
+    EXPECT_EQ(Outcome(SignIn("bo@x", "password")), "ok");
+    server.now.seconds += 5 * 60;
+    EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
+}
+
+TEST_F(AccountTimes, ChangesNeedARecentProofWithTheSameToken) {
+    server.now.seconds += 6 * 60;
+    EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
+    for (const QJsonObject& request :
+         {ChangePassword(token, "another"), ChangeEmail(token, "new@x"), DeleteAccount(token)}) {
+        EXPECT_EQ(Outcome(request), "recent-sign-in-needed");
+    }
+    EXPECT_EQ(Outcome(Reauthenticate(token, "password")), "ok");
+    EXPECT_EQ(Outcome(DeleteAccount(token)), "ok");
+}
+
+TEST_F(AccountTimes, ResetLinkEndsAfterAnHourOrWithTheAddress) {
+    const auto requestReset = [&] {
+        EXPECT_EQ(Outcome(SendPasswordReset("ada@x")), "ok");
+        return QUrlQuery(LinkIn(mail.Requests().last())).queryItemValue("token");
+    };
+    const QString first = requestReset();
+    server.now.seconds += 59 * 60;
+    EXPECT_EQ(server.accounts.ResolveReset(first).email, "ada@x");
+    server.now.seconds += 60;
+    EXPECT_THROW(std::ignore = server.accounts.ResolveReset(first), ProtocolError);
+
+    const QString second = requestReset();
+    session.Ask(Reauthenticate(token, "password"));
+    session.Ask(ChangeEmail(token, "new@x"));
+    EXPECT_THROW(std::ignore = server.accounts.ResolveReset(second), ProtocolError);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/Gateway.h"
+
+/// The server without its sockets, on a database in memory and with a clock that stands until it is moved.
+struct InProcessServer {
+    explicit InProcessServer(const QString& teacherKey = "key", MailSettings mail = {});
+
+    Timestamp now{1'800'000'000};
+    Database database{":memory:"};
+    Accounts accounts;
+    Gateway gateway;
+};
+
+/// A session that keeps what it is sent.
+class InProcessSession : public Session {
+public:
+    explicit InProcessSession(InProcessServer& server);
+    ~InProcessSession() override { Leave(); }
+
+    void Send(const QByteArray& message) override { received.append(message); }
+    void Close() override { closed = true; }
+
+    /// Hands the server one message, as a socket would.
+    void Say(const QByteArray& message);
+    /// Runs the event loop until every request is answered.
+    void AwaitAnswers();
+    /// The reply, error or not.
+    QJsonObject Ask(QJsonObject request);
+
+    QByteArrayList received;
+    bool closed = false;
+
+private:
+    Gateway& gateway;
+};
