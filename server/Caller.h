@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Server {
+
 /// Who a connection speaks for.
 struct Caller {
     enum class Role {
@@ -20,3 +22,5 @@ struct Caller {
 
     [[nodiscard]] bool IsTeacher() const { return role == Role::Teacher; }
 };
+
+}  // namespace Server

@@ -5,6 +5,8 @@
 #include "server/OperatorError.h"
 #include "server/auth/Secrets.h"
 
+namespace Server {
+
 namespace {
 
 constexpr const char* keyFile = "teacher.key";
@@ -65,3 +67,5 @@ void DataFolder::Save(const QString& name, const QByteArray& content) const {
         throw OperatorError("Cannot write " + file.fileName() + ": " + file.errorString());
     }
 }
+
+}  // namespace Server

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <memory>
 
+namespace Server {
+
 /// The files of `--data DIR`. Failures are std::runtime_error, with a message for the operator.
 class DataFolder {
 public:
@@ -31,3 +33,5 @@ private:
 
     QDir folder;
 };
+
+}  // namespace Server

@@ -2,6 +2,8 @@
 
 #include "protocol/Json.h"
 
+namespace Server {
+
 namespace {
 
 constexpr long maxUnansweredRequests = 256;
@@ -102,3 +104,5 @@ void Gateway::RecheckSessionsOf(const QStringList& uids) {
         if (caller.role == Caller::Role::Student && uids.contains(caller.uid)) auth.Recheck(*session);
     }
 }
+
+}  // namespace Server

@@ -3,6 +3,8 @@
 #include "server/auth/AuthService.h"
 #include "server/store/StoreService.h"
 
+namespace Server {
+
 /// Takes the messages of sessions and hands each to its service. It knows nothing of sockets.
 class Gateway : public QObject {
 public:
@@ -20,3 +22,5 @@ private:
     AuthService auth;
     QSet<Session*> sessions;
 };
+
+}  // namespace Server

@@ -3,6 +3,8 @@
 #include "protocol/Json.h"
 #include "protocol/Messages.h"
 
+namespace Server {
+
 void Session::SpeakFor(Caller newCaller) {
     Leave();
     caller = std::move(newCaller);
@@ -30,3 +32,5 @@ void Reply::FailOnError(const std::function<void()>& work) const {
         Fail(error);
     }
 }
+
+}  // namespace Server

@@ -8,6 +8,8 @@
 #include "protocol/ProtocolError.h"
 #include "server/Caller.h"
 
+namespace Server {
+
 /// One client's connection, whatever carries it. A subclass calls Leave in its destructor.
 class Session : public QObject {
     Q_OBJECT
@@ -59,3 +61,5 @@ private:
     qint64 id;
     std::shared_ptr<char> counted;
 };
+
+}  // namespace Server

@@ -4,5 +4,9 @@
 
 #include "protocol/Timestamp.h"
 
+namespace Server {
+
 /// Timestamp::Now, unless a test steps the time.
 using WallClock = std::function<Timestamp()>;
+
+}  // namespace Server

@@ -2,6 +2,8 @@
 
 #include <QThreadPool>
 
+namespace Server {
+
 /// A few threads for work that would hold up the event loop.
 class Workers : public QObject {
 public:
@@ -31,3 +33,5 @@ private:
     QHash<quint64, std::function<void()>> continuations;
     quint64 nextJob = 0;
 };
+
+}  // namespace Server

@@ -7,6 +7,8 @@
 #include "server/commands/OperatorCommands.h"
 #include "server/commands/Serve.h"
 
+using namespace Server;
+
 namespace {
 
 QString Description() {

@@ -4,6 +4,8 @@
 #include "protocol/Path.h"
 #include "server/auth/Secrets.h"
 
+namespace Server {
+
 namespace {
 
 // Times are in seconds.
@@ -200,3 +202,5 @@ void Accounts::SetPassword(AccountRow account, const QString& hash, const QStrin
     table.RemoveSignInsExcept(account.uid, keptTokenHash);
     table.RemoveResetsOf(account.uid);
 }
+
+}  // namespace Server

@@ -4,6 +4,8 @@
 #include "server/auth/Passwords.h"
 #include "server/storage/AccountTable.h"
 
+namespace Server {
+
 /// The rules of accounts and sign-ins. What it can tell at once, it throws as ProtocolError; calls that wait for a
 /// password hash end later, in `done` or in `onError`. They check everything again then, in one transaction.
 class Accounts {
@@ -52,3 +54,5 @@ private:
     const WallClock clock;
     Passwords passwords;
 };
+
+}  // namespace Server

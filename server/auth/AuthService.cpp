@@ -4,6 +4,8 @@
 #include "protocol/Messages.h"
 #include "server/auth/Secrets.h"
 
+namespace Server {
+
 namespace {
 
 QString TokenHashIn(const QJsonObject& request) {
@@ -123,3 +125,5 @@ void AuthService::Recheck(Session& session) {
         session.Send(R"({"event":"signedOut"})");
     }
 }
+
+}  // namespace Server

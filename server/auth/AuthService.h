@@ -4,6 +4,8 @@
 #include "server/auth/Accounts.h"
 #include "server/auth/ResetMailer.h"
 
+namespace Server {
+
 /// The account requests. Each answers through `reply`, or throws ProtocolError.
 class AuthService {
 public:
@@ -30,3 +32,5 @@ private:
     const QString teacherKey;
     ResetMailer mailer;
 };
+
+}  // namespace Server

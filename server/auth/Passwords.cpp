@@ -2,6 +2,8 @@
 
 #include "server/auth/Secrets.h"
 
+namespace Server {
+
 namespace {
 
 constexpr qsizetype maxLength = 1024;
@@ -42,3 +44,5 @@ void Passwords::Verify(const QString& password, const QString& hash, std::functi
         password, [password, hash] { return Secrets::VerifyPassword(password, hash); }, std::move(then),
         std::move(onError));
 }
+
+}  // namespace Server

@@ -3,6 +3,8 @@
 #include "protocol/ProtocolError.h"
 #include "server/Workers.h"
 
+namespace Server {
+
 /// Hashes and checks passwords off the event loop. Both calls throw ProtocolError when too many are waiting.
 class Passwords {
 public:
@@ -23,3 +25,5 @@ private:
 
     Workers workers;
 };
+
+}  // namespace Server

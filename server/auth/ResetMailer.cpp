@@ -5,6 +5,8 @@
 #include "protocol/Json.h"
 #include "protocol/ProtocolError.h"
 
+namespace Server {
+
 namespace {
 
 constexpr int timeoutMs = 20'000;
@@ -46,3 +48,5 @@ void ResetMailer::Send(const QString& email, const QString& token, std::function
                               : "The mail service cannot be reached");
     });
 }
+
+}  // namespace Server

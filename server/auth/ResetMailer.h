@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace Server {
+
 /// The same mail service that the app sends temporary passwords through.
 struct MailSettings {
     QString apiBaseUrl;
@@ -26,3 +28,5 @@ private:
     const MailSettings settings;
     QNetworkAccessManager network;
 };
+
+}  // namespace Server

@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+namespace Server {
+
 namespace {
 
 constexpr unsigned long long passes = 2;
@@ -52,3 +54,5 @@ bool Secrets::VerifyPassword(const QString& password, const QString& hash) {
     const QByteArray bytes = password.toUtf8();
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
 }
+
+}  // namespace Server

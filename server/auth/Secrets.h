@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Server {
+
 namespace Secrets {
 
 /// 256 random bits, safe in a URL.
@@ -18,3 +20,5 @@ namespace Secrets {
 [[nodiscard]] bool VerifyPassword(const QString& password, const QString& hash);
 
 }  // namespace Secrets
+
+}  // namespace Server

@@ -9,6 +9,8 @@
 #include "server/OperatorError.h"
 #include "server/commands/TeacherConnection.h"
 
+namespace Server {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -119,3 +121,5 @@ constexpr OperatorCommand commands[] = {
 std::span<const OperatorCommand> OperatorCommands() {
     return commands;
 }
+
+}  // namespace Server

@@ -4,6 +4,8 @@
 
 #include "server/DataFolder.h"
 
+namespace Server {
+
 /// A command that works through the running server.
 struct OperatorCommand {
     const char* name;
@@ -15,3 +17,5 @@ struct OperatorCommand {
 };
 
 [[nodiscard]] std::span<const OperatorCommand> OperatorCommands();
+
+}  // namespace Server

@@ -14,6 +14,8 @@
 #include "server/http/Doorway.h"
 #include "server/http/Routes.h"
 
+namespace Server {
+
 namespace {
 
 void PrepareProcess() {
@@ -129,3 +131,5 @@ void Serve(const DataFolder& folder, const ServeOptions& options) {
     QCoreApplication::exec();
     doorway.reset();  // Its connections use everything else.
 }
+
+}  // namespace Server

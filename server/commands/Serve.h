@@ -3,6 +3,8 @@
 #include "server/DataFolder.h"
 #include "server/auth/ResetMailer.h"
 
+namespace Server {
+
 struct ServeOptions {
     QString listen;
     QString database;
@@ -15,3 +17,5 @@ struct ServeOptions {
 
 /// Runs the server until SIGINT or SIGTERM.
 void Serve(const DataFolder& folder, const ServeOptions& options);
+
+}  // namespace Server

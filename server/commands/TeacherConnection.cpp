@@ -8,6 +8,8 @@
 #include "protocol/Messages.h"
 #include "server/OperatorError.h"
 
+namespace Server {
+
 using namespace std::chrono_literals;
 
 TeacherConnection::TeacherConnection(const DataFolder& folder) : address(folder.Address()) {
@@ -50,3 +52,5 @@ void TeacherConnection::Await(const std::function<bool()>& done, std::chrono::se
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
+
+}  // namespace Server

@@ -5,6 +5,8 @@
 
 #include "server/DataFolder.h"
 
+namespace Server {
+
 /// A blocking connection, with the teacher key, to the server that runs on a data folder.
 class TeacherConnection {
 public:
@@ -22,3 +24,5 @@ private:
     std::optional<QByteArray> reply;
     QWebSocket socket;
 };
+
+}  // namespace Server

@@ -6,6 +6,8 @@
 #include "server/http/Pictures.h"
 #include "server/http/SocketSession.h"
 
+namespace Server {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -125,3 +127,5 @@ void Doorway::PassOn(QTcpSocket* socket, const QByteArray& head) {
     addPendingConnection(socket);
     emit socket->readyRead();
 }
+
+}  // namespace Server

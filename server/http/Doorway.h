@@ -7,6 +7,8 @@
 
 #include "server/Gateway.h"
 
+namespace Server {
+
 /// The listening port. It waits for the head of each connection's request and passes the connection on, as a session
 /// or to the web pages, under the limits of size and time that Qt's servers lack.
 class Doorway : public QTcpServer {
@@ -30,3 +32,5 @@ private:
     QList<QPointer<QTcpSocket>> upgrading;
     QTimer heartbeat;
 };
+
+}  // namespace Server

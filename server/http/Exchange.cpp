@@ -2,6 +2,8 @@
 
 #include "server/http/Backlog.h"
 
+namespace Server {
+
 namespace {
 
 constexpr qint64 pieceBytes = 128 << 10;
@@ -54,3 +56,5 @@ void Exchange::SendHead(Status status, const QByteArray& type, qint64 length) co
         {"Cache-Control", "no-store"},
     });
 }
+
+}  // namespace Server

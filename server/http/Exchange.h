@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <memory>
 
+namespace Server {
+
 /// The way back to the sender of one HTTP request; it may be kept until the answer is ready. The connection closes
 /// after the answer, so a client cannot pile up answers that it does not read.
 class Exchange {
@@ -24,3 +26,5 @@ private:
     QPointer<QTcpSocket> socket;
     std::shared_ptr<QHttpServerResponder> responder;
 };
+
+}  // namespace Server

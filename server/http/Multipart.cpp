@@ -3,6 +3,8 @@
 #include <QByteArrayMatcher>
 #include <QRegularExpression>
 
+namespace Server {
+
 std::optional<QByteArray> FormPart(const QByteArray& contentType, const QByteArray& body, const QString& name) {
     constexpr auto anyCase = QRegularExpression::CaseInsensitiveOption;
     static const QRegularExpression boundaryForm(R"(\Amultipart/form-data;.*\bboundary="?([^";]{1,70}))", anyCase);
@@ -29,3 +31,5 @@ std::optional<QByteArray> FormPart(const QByteArray& contentType, const QByteArr
     }
     return std::nullopt;
 }
+
+}  // namespace Server

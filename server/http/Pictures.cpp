@@ -9,6 +9,8 @@
 #include "protocol/Path.h"
 #include "server/http/Multipart.h"
 
+namespace Server {
+
 using Status = Exchange::Status;
 
 namespace {
@@ -98,3 +100,5 @@ void Pictures::Upload(const QHttpServerRequest& request, const Exchange& exchang
 QByteArray Pictures::ErrorBody(const QString& message) {
     return Json::Serialize(QJsonObject{{"error", QJsonObject{{"message", message}}}});
 }
+
+}  // namespace Server

@@ -5,6 +5,8 @@
 #include "server/Workers.h"
 #include "server/http/Exchange.h"
 
+namespace Server {
+
 /// Serves the data folder's pictures, and takes uploads in the image-hosting service's form.
 class Pictures {
 public:
@@ -25,3 +27,5 @@ private:
     const QString scheme;
     Workers decoder{1};
 };
+
+}  // namespace Server

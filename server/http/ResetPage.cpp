@@ -1,5 +1,7 @@
 #include "server/http/ResetPage.h"
 
+namespace Server {
+
 using Status = Exchange::Status;
 
 namespace {
@@ -78,3 +80,5 @@ void SubmitResetForm(Accounts& accounts, const QHttpServerRequest& request, cons
         onError(error);
     }
 }
+
+}  // namespace Server

@@ -2,6 +2,8 @@
 
 #include "server/http/ResetPage.h"
 
+namespace Server {
+
 void AddRoutes(QHttpServer& server, Pictures& pictures, Accounts& accounts) {
     using Method = QHttpServerRequest::Method;
     using Request = const QHttpServerRequest&;
@@ -26,3 +28,5 @@ void AddRoutes(QHttpServer& server, Pictures& pictures, Accounts& accounts) {
         Exchange(std::move(responder)).Send(Exchange::Status::NotFound, "text/plain", "Not found\n");
     });
 }
+
+}  // namespace Server

@@ -2,6 +2,8 @@
 
 #include "server/http/Backlog.h"
 
+namespace Server {
+
 namespace {
 
 constexpr qint64 maxUnreadBytes = 8 << 20;
@@ -69,3 +71,5 @@ void SocketSession::LimitMessageSize() {
 void SocketSession::CloseIfNotReading() {
     if (Backlog(*transport) > maxUnreadBytes) Close();
 }
+
+}  // namespace Server

@@ -4,6 +4,8 @@
 
 #include "server/Gateway.h"
 
+namespace Server {
+
 /// A session over a WebSocket. It owns the socket and the transport under it, and deletes itself when they close.
 class SocketSession : public Session {
     Q_OBJECT
@@ -30,3 +32,5 @@ private:
     bool closed = false;
     int silentBeats = 0;
 };
+
+}  // namespace Server

@@ -1,5 +1,7 @@
 #include "server/storage/AccountTable.h"
 
+namespace Server {
+
 namespace {
 
 constexpr int maxSignInsPerAccount = 200;
@@ -91,3 +93,5 @@ void AccountTable::RemoveResetsOf(const QString& uid) {
 void AccountTable::RemoveExpiredResets(qint64 now) {
     database.Run("DELETE FROM resets WHERE expires_at <= ?", {now});
 }
+
+}  // namespace Server

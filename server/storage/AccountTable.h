@@ -2,6 +2,8 @@
 
 #include "server/storage/Database.h"
 
+namespace Server {
+
 struct AccountRow {
     QString uid;
     QString email;
@@ -44,3 +46,5 @@ public:
 private:
     Database& database;
 };
+
+}  // namespace Server

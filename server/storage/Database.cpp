@@ -8,6 +8,8 @@
 #include "protocol/Path.h"
 #include "protocol/ProtocolError.h"
 
+namespace Server {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -194,3 +196,5 @@ void Database::ReconnectIfLost() {
     qWarning("The database is back");
     emit Reconnected();
 }
+
+}  // namespace Server

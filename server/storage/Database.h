@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace Server {
+
 /// The one connection to SQLite or PostgreSQL, and the only place that knows which it is.
 /// Every failure is a ProtocolError with the code StorageFailed.
 class Database : public QObject {
@@ -52,3 +54,5 @@ private:
     QStringList changedAccounts;
     QTimer healthCheck;
 };
+
+}  // namespace Server

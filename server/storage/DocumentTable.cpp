@@ -2,6 +2,8 @@
 
 #include "protocol/Json.h"
 
+namespace Server {
+
 namespace {
 
 /// Rows of collection, id, version and fields.
@@ -80,3 +82,5 @@ void DocumentTable::Put(const DocumentRow& row) {
     }
     database.AnnounceDocument(row.path.Text());
 }
+
+}  // namespace Server

@@ -4,6 +4,8 @@
 #include "protocol/Value.h"
 #include "server/storage/Database.h"
 
+namespace Server {
+
 /// A document with its fields still as JSON text: most are sent on without ever being parsed.
 struct DocumentRow {
     DocumentPath path;
@@ -39,3 +41,5 @@ public:
 private:
     Database& database;
 };
+
+}  // namespace Server

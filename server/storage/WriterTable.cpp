@@ -1,5 +1,7 @@
 #include "server/storage/WriterTable.h"
 
+namespace Server {
+
 // The outcomes column reads "7 8:conflict 9": sequence numbers, the refused ones with their error.
 
 void WriterRow::Settle(qint64 sequence) {
@@ -33,3 +35,5 @@ void WriterTable::Put(const WriterRow& row, qint64 now) {
 void WriterTable::ForgetUnusedSince(qint64 time) {
     database.Run("DELETE FROM writers WHERE used_at < ?", {time});
 }
+
+}  // namespace Server

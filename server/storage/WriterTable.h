@@ -5,6 +5,8 @@
 #include "protocol/ProtocolError.h"
 #include "server/storage/Database.h"
 
+namespace Server {
+
 /// What the server remembers of one writer's commits, so that a repeated one is not applied again.
 struct WriterRow {
     QString id;
@@ -28,3 +30,5 @@ public:
 private:
     Database& database;
 };
+
+}  // namespace Server

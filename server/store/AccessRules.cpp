@@ -5,6 +5,8 @@
 
 #include "protocol/Email.h"
 
+namespace Server {
+
 namespace {
 
 // Conditions on writes.
@@ -163,3 +165,5 @@ Fields AccessRules::RosterFields(const Fields& record, Asked asked) {
     }
     return fields;
 }
+
+}  // namespace Server

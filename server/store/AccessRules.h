@@ -7,6 +7,8 @@
 #include "protocol/Value.h"
 #include "server/Caller.h"
 
+namespace Server {
+
 /// How much of a document a caller may read.
 enum class Sight { Nothing, RosterFields, Whole };
 
@@ -34,3 +36,5 @@ enum class Asked { ByExactPath, InAList };
 [[nodiscard]] Fields RosterFields(const Fields& record, Asked asked);
 
 }  // namespace AccessRules
+
+}  // namespace Server

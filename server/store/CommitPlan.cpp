@@ -5,6 +5,8 @@
 #include "protocol/Json.h"
 #include "server/store/AccessRules.h"
 
+namespace Server {
+
 namespace {
 
 // One student's commit must not hold up everybody else's. The teacher's imports are exempt.
@@ -75,3 +77,5 @@ QList<DocumentRow> PlanCommit(const Commit& commit, const Caller& caller, Docume
     for (const Write& write : commit.writes) planner.Add(write, version, now);
     return planner.Rows();
 }
+
+}  // namespace Server

@@ -3,6 +3,8 @@
 #include "server/store/AccessRules.h"
 #include "server/store/CommitPlan.h"
 
+namespace Server {
+
 namespace {
 
 constexpr size_t maxGroup = 128;
@@ -100,3 +102,5 @@ void Committer::Answer(Job& job) {
     }
     for (const DocumentPath& path : job.commit.reads.keys()) leases.Release(path, job.reply.To());
 }
+
+}  // namespace Server

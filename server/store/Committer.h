@@ -7,6 +7,8 @@
 #include "server/storage/WriterTable.h"
 #include "server/store/Leases.h"
 
+namespace Server {
+
 /// Applies commits, exactly once. Those that arrive in one turn of the event loop share one database transaction, and
 /// so one wait for the disk: the slower the disk, the larger the groups.
 class Committer {
@@ -41,3 +43,5 @@ private:
     QTimer endOfTurn;
     qint64 nextSweep = 0;
 };
+
+}  // namespace Server

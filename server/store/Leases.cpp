@@ -1,5 +1,7 @@
 #include "server/store/Leases.h"
 
+namespace Server {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -51,3 +53,5 @@ void Leases::PassOn(const DocumentPath& path) {
     line.expiry->start(leaseTime);
     next.reply.FailOnError(next.read);
 }
+
+}  // namespace Server

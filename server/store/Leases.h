@@ -7,6 +7,8 @@
 #include "protocol/Path.h"
 #include "server/Session.h"
 
+namespace Server {
+
 /// Lets the transactions on one document take turns. Without it, n students who read at once conflict n² times.
 /// It only saves work: the version check of the commit is what keeps transactions right.
 class Leases {
@@ -33,3 +35,5 @@ private:
     QObject timerOwner;
     std::map<DocumentPath, Line> lines;
 };
+
+}  // namespace Server

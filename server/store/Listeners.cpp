@@ -1,5 +1,7 @@
 #include "server/store/Listeners.h"
 
+namespace Server {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -74,3 +76,5 @@ void Listeners::SendChanges(Topic& topic, bool isDocument) {
     }
     topic.quietAfter.setRemainingTime(Gap(isDocument, topic.listeners.size()));
 }
+
+}  // namespace Server

@@ -7,6 +7,8 @@
 #include "server/Session.h"
 #include "server/storage/DocumentTable.h"
 
+namespace Server {
+
 /// Tells listeners which documents changed. It learns only paths, from this server or another, and reads each changed
 /// document when it is time to send: so a burst collapses by itself, and one encoded message serves every listener.
 class Listeners : public QObject {
@@ -32,3 +34,5 @@ private:
     std::map<QString, Topic> topics;
     QHash<Session*, QHash<qint64, QString>> pathsBySession;
 };
+
+}  // namespace Server

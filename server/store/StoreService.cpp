@@ -3,6 +3,8 @@
 #include "protocol/Json.h"
 #include "server/store/AccessRules.h"
 
+namespace Server {
+
 namespace {
 
 template <class AnyPath>
@@ -103,3 +105,5 @@ void StoreService::Forget(Session* session) {
     listeners.Forget(session);
     leases.Forget(session);
 }
+
+}  // namespace Server

@@ -4,6 +4,8 @@
 #include "server/store/Leases.h"
 #include "server/store/Listeners.h"
 
+namespace Server {
+
 /// The document store's requests. Each answers through `reply`, or throws ProtocolError.
 class StoreService {
 public:
@@ -30,3 +32,5 @@ private:
     Listeners listeners;
     Committer committer;
 };
+
+}  // namespace Server

@@ -6,6 +6,8 @@
 #include "protocol/Json.h"
 #include "server/auth/Secrets.h"
 
+using namespace Server;
+
 namespace {
 
 // Random, so that no script can hold them.

@@ -4,7 +4,7 @@
 
 #include "protocol/Json.h"
 
-InProcessServer::InProcessServer(const QString& teacherKey, MailSettings mail)
+InProcessServer::InProcessServer(const QString& teacherKey, Server::MailSettings mail)
     : accounts(database, [this] { return now; }),
       gateway(database, accounts, teacherKey, std::move(mail), [this] { return now; }) {}
 

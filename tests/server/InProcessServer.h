@@ -4,16 +4,16 @@
 
 /// The server without its sockets, on a database in memory and with a clock that stands until it is moved.
 struct InProcessServer {
-    explicit InProcessServer(const QString& teacherKey = "key", MailSettings mail = {});
+    explicit InProcessServer(const QString& teacherKey = "key", Server::MailSettings mail = {});
 
     Timestamp now{1'800'000'000};
-    Database database{":memory:"};
-    Accounts accounts;
-    Gateway gateway;
+    Server::Database database{":memory:"};
+    Server::Accounts accounts;
+    Server::Gateway gateway;
 };
 
 /// A session that keeps what it is sent.
-class InProcessSession : public Session {
+class InProcessSession : public Server::Session {
 public:
     explicit InProcessSession(InProcessServer& server);
     ~InProcessSession() override { Leave(); }
@@ -32,5 +32,5 @@ public:
     bool closed = false;
 
 private:
-    Gateway& gateway;
+    Server::Gateway& gateway;
 };
