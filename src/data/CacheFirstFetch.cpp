@@ -9,7 +9,6 @@ struct FetchRule {
     enum class Server {
         AfterMiss,  ///< Asked when the cache has nothing usable; whatever it answers is the result.
         Always,     ///< Asked after the cache in any case; only a usable answer replaces the cached one.
-        First,      ///< Asked before the cache; only a usable answer is the result.
     };
 
     Server server = Server::AfterMiss;
@@ -58,8 +57,9 @@ constexpr FetchRule hubDocuments{
     .returnsUnusableCache = false,
     .serverFailed = "⚠ Could not fetch document from server, and no cache available.",
 };
+// The server's word comes first, but the cache is still read before it: an empty answer would wipe what is to stand in.
 constexpr FetchRule hubRefresh{
-    .server = First,
+    .server = Always,
     .returnsUnusableCache = false,
     .serverHit = "[SERVER REFRESH] {1}",
     .serverFailed = "⚠ Server fetch failed for {1}: {2}",
@@ -153,14 +153,9 @@ template <class Snapshot>
 Task<std::optional<Snapshot>> Fetch(auto reference, const FetchRule* rule, const Reachability* network,
                                     FrameLoop* frames) {
     Say(Information, rule->started, reference);
-    if (rule->server == First && network->IsReachable()) {
-        const auto fresh = co_await ReadServer<Snapshot>(reference, rule, frames);
-        if (IsUsable(fresh)) co_return fresh;
-    }
-
     auto cached = co_await ReadCache<Snapshot>(reference, rule);
     if (!IsUsable(cached) && !rule->returnsUnusableCache) cached.reset();
-    const bool wantsServer = rule->server == Always || (rule->server == AfterMiss && !IsUsable(cached));
+    const bool wantsServer = rule->server == Always || !IsUsable(cached);
     if (!wantsServer || !network->IsReachable()) co_return cached;
 
     const auto fresh = co_await ReadServer<Snapshot>(reference, rule, frames);

@@ -20,7 +20,7 @@ public:
     static CacheFirstFetch ForProfile(const Reachability& network);
     static CacheFirstFetch ForSettings(const Reachability& network);
     /// The same, but an unusable cached result is never returned. During a refresh (`serverFirst`) the server is
-    /// asked first, and the cache only when that gives nothing usable.
+    /// always asked, and the cache stands in only when that gives nothing usable.
     static CacheFirstFetch ForHub(const Reachability& network, bool serverFirst);
     /// Collections as for the profile, with 3000 ms for the server. Documents are always refreshed when online, and
     /// the server's copy wins if it exists.

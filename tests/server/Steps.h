@@ -11,9 +11,6 @@ class OnEachBackend : public testing::TestWithParam<Backend> {
 protected:
     TestServer server{GetParam()};
 };
-#define RUN_ON_EACH_BACKEND(Suite)                                                           \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Backend::Sqlite, Backend::PostgreSql), \
-                             testing::PrintToStringParamName())
 
 /// A new account with a signed-in connection.
 struct Student : RawClient {

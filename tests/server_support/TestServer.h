@@ -9,6 +9,11 @@
 enum class Backend { Sqlite, PostgreSql };
 std::ostream& operator<<(std::ostream& out, Backend backend);
 
+/// Runs a `testing::TestWithParam<Backend>` suite once on SQLite and once on PostgreSQL.
+#define RUN_ON_EACH_BACKEND(Suite)                                                           \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Backend::Sqlite, Backend::PostgreSql), \
+                             testing::PrintToStringParamName())
+
 struct TestServerOptions {
     Backend backend = Backend::Sqlite;
     /// Added to `tavimo-server serve`.

@@ -1,0 +1,115 @@
+#include <QDir>
+
+#include "StoreTest.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Cache = StoreTest;
+RUN_ON_EACH_BACKEND(Cache);
+
+TEST_P(Cache, AnswersOfflineAfterARestartForWhatWasReadAndNothingElse) {
+    Await(device.Document("classes/7b").Get());
+    Await(device.Document("classes/gone").Get());
+    device.proxy.Cut();
+    device.Restart();
+
+    EXPECT_EQ(Await(device.Document("classes/7b").Get()).Text("classCode"), "CODE7B");
+    EXPECT_FALSE(Await(device.Document("classes/gone").Get()).Exists());
+    EXPECT_EQ(ErrorOf(device.Document("classes/unseen").Get()), ErrorCode::NoConnection);
+    EXPECT_EQ(ErrorOf(device.Document("classes/7b").Get(Source::Server)), ErrorCode::NoConnection);
+    EXPECT_EQ(ErrorOf(device.Store().Collection("classes").Get()), ErrorCode::NoConnection) << "only a chance part";
+}
+
+TEST_P(Cache, AnswersAQueryOnceTheServerHasAnsweredItOrListedEverything) {
+    const auto ofType = [&](const char* type) { return History().WhereEqualTo("c", 1).WhereEqualTo("type", type); };
+    server.Set(History().Document("post").Path(), {{"c", 1}, {"type", "posttest"}});
+    EXPECT_TRUE(Await(ofType("pretest").Get()).IsEmpty());
+
+    device.proxy.Cut();
+    Await(History().Document("pre").Set({{"c", 1}, {"type", "pretest"}}));
+    Await(History().Document("other").Set({{"c", 2}, {"type", "pretest"}}));
+    EXPECT_THAT(IdsOf(Await(ofType("pretest").Get())), ElementsAre("pre"));
+    EXPECT_EQ(ErrorOf(ofType("posttest").Get()), ErrorCode::NoConnection);
+
+    device.proxy.Restore();
+    Await(History().Get());
+    EXPECT_THAT(IdsOf(Await(ofType("posttest").Get(Source::Cache))), ElementsAre("post"));
+    EXPECT_FALSE(Await(History().Document("never").Get(Source::Cache)).Exists());
+}
+
+TEST_P(Cache, LetsGoOfWhatTheServerNoLongerLists) {
+    const CollectionReference classes = device.Store().Collection("classes");
+    server.Set("classes/8a", {{"classCode", "CODE8A"}});
+    Await(classes.Get());
+    server.Delete("classes/8a");
+    Await(classes.Get());
+    EXPECT_THAT(IdsOf(Await(classes.Get(Source::Cache))), ElementsAre("7b"));
+
+    server.Set("classes/7b", {{"classCode", "NEW"}});
+    const StoreQuery byOldCode = classes.WhereEqualTo("classCode", "CODE7B");
+    Await(byOldCode.Get());
+    EXPECT_THAT(IdsOf(Await(byOldCode.Get(Source::Cache))), IsEmpty());
+    EXPECT_TRUE(ErrorOf(classes.Get(Source::Cache))) << "7b still exists, so an empty list would be wrong";
+}
+
+TEST_P(Cache, BelongsToOneAccount) {
+    const DocumentReference classRecord = device.Document("classes/7b");
+    const Future<DocumentSnapshot> lateAnswer = classRecord.Get();
+    device.Auth().SignOut();
+    Await(lateAnswer);
+    Await(classRecord.Get());
+    EXPECT_TRUE(ErrorOf(classRecord.Get(Source::Cache)));
+
+    device.CreateAccount("bob@example.org");
+    EXPECT_TRUE(ErrorOf(classRecord.Get(Source::Cache)));
+    Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
+    EXPECT_TRUE(Await(classRecord.Get(Source::Cache)).Exists());
+}
+
+TEST_P(Cache, CorruptFilesAreReplaced) {
+    device.proxy.Cut();
+    Await(Student().Set({}));
+    device.proxy.Restore();
+    AwaitQueueSent();
+    device.Quit();
+    const QFileInfoList files = QDir(device.folder.filePath("store")).entryInfoList({"*.sqlite"});
+    ASSERT_EQ(files.size(), 2);
+    for (const QFileInfo& info : files) {
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(file.size(), '?'));
+    }
+
+    device.Restart();
+    EXPECT_TRUE(ErrorOf(Student().Get(Source::Cache)));
+    Await(Student().Get());
+    device.proxy.Cut();
+    Await(Student().Update({{"coins", 5}}));
+    device.Restart();
+    EXPECT_EQ(Await(Student().Get()).Int("coins"), 5);
+    EXPECT_EQ(log.Count("is corrupt"), 2);
+}
+
+TEST_P(Cache, StandsInWithoutANetworkOrWhenTheServerFallsSilent) {
+    StoreOptions options = QuickStoreOptions();
+    options.heartbeatInterval = 300ms;
+    TestDevice impatient(server.Url(), options);
+    impatient.CreateAccount("bob@example.org");
+    const DocumentReference classRecord = impatient.Document("classes/7b");
+    Await(classRecord.Get());
+    server.Set("classes/7b", {{"classCode", "NEW"}});
+
+    impatient.proxy.BlackHole();
+    EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "CODE7B");
+    EXPECT_TRUE(classRecord.Get().IsDone()) << "only the first read waits for the time-out";
+    EXPECT_FALSE(impatient.Store().IsBusy());
+
+    impatient.proxy.Restore();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Await(classRecord.Get()).Text("classCode") == "NEW"; }));
+
+    impatient.network.SetReachable(false);
+    server.Set("classes/7b", {{"classCode", "NEWER"}});
+    EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "NEW");
+}

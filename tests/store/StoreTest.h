@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "server_support/TestServer.h"
+#include "store_support/TestDevice.h"
+#include "support/Await.h"
+#include "support/LogCapture.h"
+#include "support/Printers.h"
+
+/// A server on one of the two databases, and Ada's device, signed in.
+class StoreTest : public testing::TestWithParam<Backend> {
+protected:
+    StoreTest() { server.Set("classes/7b", {{"classCode", "CODE7B"}}); }
+
+    [[nodiscard]] DocumentReference Student() { return device.Document("classes/7b/students/" + uid); }
+    [[nodiscard]] CollectionReference History() { return Student().Collection("testHistory"); }
+    [[nodiscard]] std::optional<Fields> OnServer(const DocumentReference& document) {
+        return server.Get(document.Path());
+    }
+    /// Waits until the device's queue has gone out: a transaction starts only then.
+    void AwaitQueueSent() {
+        Await(device.Store().RunTransaction([](StoreTransaction&) -> Task<> { co_return; }));
+    }
+
+    LogCapture log;
+    TestServer server{GetParam()};
+    TestDevice device{server.Url()};
+    const QString uid = device.CreateAccount("ada@example.org");
+};
+
+inline void PrintTo(ErrorCode code, std::ostream* out) {
+    *out << NameOf(code);
+}
+
+/// The code with which a call fails; none when it succeeds. A failure of another type than `Expected` is thrown on.
+template <class Expected = StoreFailure, class T>
+std::optional<ErrorCode> ErrorOf(const Future<T>& call) {
+    try {
+        Await(call);
+        return std::nullopt;
+    } catch (const Expected& failure) {
+        return failure.Code();
+    }
+}
+
+inline QStringList IdsOf(const QuerySnapshot& snapshot) {
+    QStringList ids;
+    for (const DocumentSnapshot& document : snapshot) ids << document.Id();
+    return ids;
+}

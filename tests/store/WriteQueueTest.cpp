@@ -1,0 +1,161 @@
+#include <sys/resource.h>
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <csignal>
+
+#include "StoreTest.h"
+
+using QueuedWrites = StoreTest;
+RUN_ON_EACH_BACKEND(QueuedWrites);
+
+TEST_P(QueuedWrites, ShowAtOnceAndGoOutInOrderByThemselvesAfterARestart) {
+    Await(Student().Set({{"name", "Ada"}}));
+    device.proxy.Cut();
+    for (int step = 1; step <= 3; ++step) {
+        Await(Student().Update({{"last", step}, {"steps", Value::ArrayUnion({step})}}));
+        device.Restart();
+    }
+    const Fields expected{{"name", "Ada"}, {"last", 3}, {"steps", Array{1, 2, 3}}};
+    EXPECT_EQ(Await(Student().Get()).AllFields(), expected);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !device.Store().IsBusy(); }));
+
+    device.proxy.Restore();
+    device.Restart();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == expected; }));
+}
+
+TEST_P(QueuedWrites, AreNotAppliedAgainAfterALostAcknowledgement) {
+    AwaitQueueSent();
+    device.proxy.HoldReplies();
+    const Future<> write = Student().Set({{"name", "Ada"}});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.HeldBytes() > 0; }));
+    EXPECT_TRUE(device.Store().IsBusy());
+    EXPECT_EQ(Await(Student().Get(Source::Cache)).Text("name"), "Ada");
+    device.proxy.Cut();
+    Await(write);
+
+    server.Set(Student().Path(), {{"name", "Corrected by the teacher"}});
+    device.proxy.Restore();
+    AwaitQueueSent();
+    EXPECT_EQ(OnServer(Student())->value("name"), "Corrected by the teacher");
+    EXPECT_EQ(Await(Student().Get(Source::Cache)).Text("name"), "Corrected by the teacher");
+}
+
+TEST_P(QueuedWrites, ARefusedOneIsLoggedLeavesTheCacheAndHoldsNothingUp) {
+    const DocumentReference classRecord = device.Document("classes/7b");
+    Await(classRecord.Get());
+    device.proxy.Cut();
+    Await(classRecord.Merge({{"classCode", "MINE"}}));
+    Await(Student().Set({{"coins", 1}}));
+    EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "MINE");
+
+    device.proxy.Restore();
+    AwaitQueueSent();
+    EXPECT_EQ(log.Lines(Log::Level::Error).filter("refused the queued write of classes/7b").size(), 1);
+    EXPECT_EQ(Await(classRecord.Get(Source::Cache)).Text("classCode"), "CODE7B");
+    EXPECT_TRUE(OnServer(Student()));
+}
+
+TEST_P(QueuedWrites, WaitForTheirOwnAccountAndAreNotMadeSignedOut) {
+    device.proxy.Cut();
+    const Future<> write = Student().Set({{"coins", 1}});
+    device.Auth().SignOut();
+    Await(write);
+    EXPECT_EQ(ErrorOf(device.Store().Collection("activity_logs").NewDocument().Set({})), ErrorCode::NoConnection);
+
+    device.proxy.Restore();
+    device.CreateAccount("bob@example.org");
+    AwaitQueueSent();
+    EXPECT_FALSE(OnServer(Student()));
+
+    Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()).has_value(); }));
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_P(QueuedWrites, OutliveAQuitThatDidNotWaitForThem) {
+    device.proxy.BlackHole();
+    Student().Set({{"coins", 1}});
+    Student().Merge({{"xp", 2}});
+    device.Restart();
+    device.proxy.Restore();
+    AwaitQueueSent();
+    EXPECT_EQ(OnServer(Student()), (Fields{{"coins", 1}, {"xp", 2}}));
+}
+
+TEST_P(QueuedWrites, FailOnAFullDisk) {
+    device.network.SetReachable(false);
+    Await(Student().Set({{"coins", 1}}));
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        const rlimit noRoom{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        EXPECT_EQ(ErrorOf(Student().Merge({{"coins", 2}})), ErrorCode::StorageFailed);
+    }
+    EXPECT_EQ(Await(Student().Get()).Int("coins"), 1);
+
+    Await(Student().Merge({{"xp", 3}}));
+    device.Restart();
+    device.network.SetReachable(true);
+    AwaitQueueSent();
+    EXPECT_EQ(OnServer(Student()), (Fields{{"coins", 1}, {"xp", 3}}));
+}
+
+TEST_P(QueuedWrites, AKilledClientLosesNothingCompletedAndRepeatsNothing) {
+    const QString history = History().Path();
+    device.Quit();
+    QProcess writer;
+    writer.start(TAVIMO_BUILD_DIR "/bin/endless_writer", {device.proxy.Url().toString(), device.folder.path()});
+    int completed = 0;
+    const auto completes = [&](int more) {
+        return ProcessEventsUntil([&, goal = completed + more] {
+            while (writer.canReadLine()) completed = writer.readLine().trimmed().toInt();
+            return completed >= goal;
+        });
+    };
+    // Some acknowledged, then one that is applied without the client hearing of it, then some queued behind that.
+    ASSERT_TRUE(completes(10));
+    device.proxy.HoldReplies();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.HeldBytes() > 0; }));
+    device.proxy.Cut();
+    ASSERT_TRUE(completes(30));
+    writer.kill();
+    writer.waitForFinished();
+    ASSERT_TRUE(completes(0));
+
+    // A repeat would wipe the teacher's mark.
+    const auto record = [&](int number) { return history + "/w" + QString::number(number); };
+    int applied = 0;
+    while (server.Get(record(applied + 1))) server.Set(record(++applied), {{"marked", true}});
+    ASSERT_LT(applied, completed);
+
+    device.proxy.Restore();
+    device.Restart();
+    AwaitQueueSent();
+    for (int number = 1; number <= completed; ++number) {
+        EXPECT_EQ(server.Get(record(number)),
+                  number <= applied ? (Fields{{"marked", true}}) : (Fields{{"number", number}}));
+    }
+}
+
+TEST(QueuedWritesOnPostgres, OutlastAnOutageOfTheServersDatabase) {
+    const LogCapture log;
+    TestServer server(Backend::PostgreSql);
+    TestDevice device(server.Url());
+    const DocumentReference student = device.Document("classes/7b/students/" + device.CreateAccount("ada@example.org"));
+    server.Set("classes/7b", {});
+    device.proxy.Cut();
+    Await(student.Set({{"coins", 1}}));
+
+    server.Postgres().Stop();
+    device.proxy.Restore();
+    EXPECT_TRUE(ErrorOf(student.Get(Source::Server)));
+    server.Postgres().Start();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !ErrorOf(student.Get(Source::Server)) && !device.Store().IsBusy(); }));
+    EXPECT_TRUE(device.Auth().CurrentUser());
+    EXPECT_EQ(server.Get(student.Path()), (Fields{{"coins", 1}}));
+}
