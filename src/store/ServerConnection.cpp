@@ -10,6 +10,7 @@ namespace {
 
 // Beats are counted rather than seconds, so that a pause of the app itself is not held against the server.
 constexpr int beatsUntilDead = 3;
+constexpr int mostDials = 3;
 constexpr auto noNetwork = "the network is not reachable";
 constexpr auto noAnswer = "it does not answer";
 
@@ -63,6 +64,7 @@ Future<QJsonObject> ServerConnection::Request(QJsonObject request, WhenSilent wh
     } else if (serverIsSilent && whenSilent == WhenSilent::Fail) {
         promise.Reject(NoConnection(noAnswer));
     } else {
+        if (socket && !isOpen) hasLatecomers = true;
         if (!socket) Open();
         unanswered.emplace(id, promise);
         Transmit(message);
@@ -72,18 +74,26 @@ Future<QJsonObject> ServerConnection::Request(QJsonObject request, WhenSilent wh
 
 void ServerConnection::Open() {
     reconnectTimer.stop();
+    dials = 0;
+    Greet();
+    Dial();
+}
+
+void ServerConnection::Dial() {
+    ++dials;
+    hasLatecomers = false;
     socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     // A socket may report its end from inside a call of ours, so that is dealt with afterwards.
-    const auto dropSoon = [this, broken = QPointer(socket)](const QString& reason) {
+    const auto failSoon = [this, broken = QPointer(socket)](const QString& reason) {
         QTimer::singleShot(0, this, [this, broken, reason] {
-            if (broken == socket) Drop(reason);
+            if (socket && broken == socket) TakeSocketFailure(reason);
         });
     };
     connect(socket, &QWebSocket::sslErrors, this,
-            [dropSoon](const QList<QSslError>& errors) { dropSoon(Described(errors.value(0))); });
+            [failSoon](const QList<QSslError>& errors) { failSoon(Described(errors.value(0))); });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, dropSoon] { dropSoon(socket->errorString()); });
-    connect(socket, &QWebSocket::disconnected, this, [this, dropSoon] { dropSoon(socket->errorString()); });
+            [this, failSoon] { failSoon(socket->errorString()); });
+    connect(socket, &QWebSocket::disconnected, this, [this, failSoon] { failSoon(socket->errorString()); });
     connect(socket, &QWebSocket::connected, this, [this] {
         isOpen = true;
         quietBeats = 0;
@@ -94,8 +104,13 @@ void ServerConnection::Open() {
 
     quietBeats = 0;
     heartbeat.start();
-    Greet();
     socket->open(Protocol::SocketUrl(server));
+}
+
+void ServerConnection::HangUp() {
+    socket->disconnect(this);
+    socket->abort();
+    std::exchange(socket, nullptr)->deleteLater();
 }
 
 void ServerConnection::Greet() {
@@ -158,14 +173,20 @@ void ServerConnection::CheckHeartbeat() {
     if (isOpen && quietIntervals == 1) Transmit(WithId(Requests::Ping(), nextRequestId++));
 }
 
+void ServerConnection::TakeSocketFailure(const QString& reason) {
+    // The server may have come back between this refusal and a later request, which has not been sent yet.
+    const bool wasRefused = !isOpen && quietBeats == 0;
+    if (!wasRefused || !hasLatecomers || dials == mostDials) return Drop(reason);
+    HangUp();
+    Dial();
+}
+
 void ServerConnection::Drop(const QString& reason) {
     if (socket) {
         if (isOpen) Log::Info("[Store] Lost the connection: {0}", reason);
         // A refusal comes quickly, so every request may as well try for itself. Silence does not.
         serverIsSilent = quietBeats >= (isOpen ? beatsUntilDead : 1);
-        socket->disconnect(this);
-        socket->abort();
-        std::exchange(socket, nullptr)->deleteLater();
+        HangUp();
         isOpen = false;
         greetingId = 0;
         unsent.clear();

@@ -50,11 +50,14 @@ signals:
 
 private:
     void Open();
+    void Dial();
+    void HangUp();
     void Greet();
     void Transmit(const QByteArray& message);
     void Receive(const QByteArray& bytes);
     void ReceiveGreeting(const QJsonObject& reply);
     void CheckHeartbeat();
+    void TakeSocketFailure(const QString& reason);
     void Drop(const QString& reason);
     void Reconnect();
 
@@ -66,6 +69,10 @@ private:
     /// Set while connecting or connected.
     QWebSocket* socket = nullptr;
     bool isOpen = false;
+    /// Since `Open`.
+    int dials = 0;
+    /// Whether a request was made while the latest dial was already under way.
+    bool hasLatecomers = false;
     QList<QByteArray> unsent;
     std::map<qint64, Promise<QJsonObject>> unanswered;
     qint64 nextRequestId = 1;

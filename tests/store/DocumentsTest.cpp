@@ -78,3 +78,12 @@ TEST_P(Documents, ListsKeepTheServersOrderInTheCacheAndUnderQueuedWrites) {
     EXPECT_EQ(IdsOf(Await(History().Get(Source::Cache))), ordered);
     EXPECT_EQ(IdsOf(Await(History().Get(Source::Server))), ordered);
 }
+
+TEST_P(Documents, ACallIsNotFailedByARefusalFromBeforeItWasMade) {
+    device.proxy.Cut();
+    device.Restart();
+    std::ignore = device.Document("classes/7b").Get();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.RefusedConnections() > 0; }));
+    device.proxy.Restore();
+    EXPECT_EQ(ErrorOf(Student().Get(Source::Server)), std::nullopt);
+}

@@ -96,7 +96,9 @@ FaultProxy::FaultProxy(QUrl server) : server(std::move(server)) {
     connect(&listener, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* client = listener.nextPendingConnection()) {
             links << new Link(*this, client);
-            if (fault == Fault::Cut) links.last()->Close();
+            if (fault != Fault::Cut) continue;
+            links.last()->Close();
+            ++refusedConnections;
         }
     });
 }

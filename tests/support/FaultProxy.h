@@ -32,6 +32,7 @@ public:
     /// How much the clients have sent, and how much was passed back to them, in all.
     [[nodiscard]] qint64 RequestBytes() const { return requestBytes; }
     [[nodiscard]] qint64 ReplyBytes() const { return replyBytes; }
+    [[nodiscard]] int RefusedConnections() const { return refusedConnections; }
 
 private:
     enum class Fault { None, Cut, BlackHole, HoldReplies, DropReplies };
@@ -44,4 +45,5 @@ private:
     std::chrono::milliseconds delay{0};
     qint64 requestBytes = 0;
     qint64 replyBytes = 0;
+    int refusedConnections = 0;
 };
