@@ -3,6 +3,7 @@
 #include "accounts/registration/RegisterManager.h"
 #include "accounts/signin/LoginManager.h"
 #include "app/Services.h"
+#include "course/exam/TestEngine.h"
 #include "course/questions/QuestionBoard.h"
 #include "course/slides/LessonSlidesViewer.h"
 #include "course/topics/TopicsManager.h"
@@ -60,6 +61,7 @@ void WireCourse(Engine& engine, Services& services) {
     engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network});
     engine.Provide(ChapterList::Needs{services.device.random});
     engine.Provide(TopicsManager::Needs{services.settings});
+    engine.Provide(TestEngine::Needs{services.device.clock, services.device.random, services.background});
     engine.Provide(LessonSlidesViewer::Needs{services.http});
 }
 

@@ -12,6 +12,9 @@ Item {
     property alias isTest: board.isTest
     readonly property alias board: board
     readonly property alias instructionsTxt: instructionsTxt
+    readonly property alias multipleQuestionTxt: multipleQuestionTxt
+    readonly property alias dragDropPanel: dragDropPanel
+    readonly property bool showsPanel: multiplePanel.visible || matchingPanel.visible || dragDropPanel.visible
     // Stands beside the submit button, at its left.
     property alias footerContent: footerStart.data
 

@@ -21,7 +21,7 @@ Modal {
     }
 
     DialogPicture { source: Theme.picture("mascot-thinking") }
-    DialogTitle { id: testTitle }
+    DialogTitle { id: testTitle; visible: text !== "" }
     DialogText {
         id: numberOfItemsText
 

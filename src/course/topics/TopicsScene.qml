@@ -31,6 +31,9 @@ Backdrop {
         viewLevelsPanel: viewLevelsPanel
         levelOverview: levelOverview
         testOverviewPanel: testOverviewPanel
+        questionTypespanel: questionTypespanel
+        dragDropPanel: questionTypespanel.dragDropPanel
+        resultPanel: resultPanel
         testNotAvailable: testNotAvailable
         overviewChapterTitle: actualLessonPanel.chapterTitle
         overviewLessonTitle: actualLessonPanel.lessonTitle
@@ -136,6 +139,20 @@ Backdrop {
         id: testOverviewPanel
 
         panels: topicsPanels
+    }
+    TestPanel {
+        id: questionTypespanel
+
+        context: classContext
+        panels: topicsPanels
+        chapterPage: viewLessonPanel.page
+        overview: testOverviewPanel.overview
+        result: resultPanel
+    }
+    TestResultDialog {
+        id: resultPanel
+
+        onDismissed: questionTypespanel.engine.closeResultPanel()
     }
     NotAvailableDialog {
         id: testNotAvailable

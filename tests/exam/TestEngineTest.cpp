@@ -1,0 +1,284 @@
+#include "app_support/QuestionRecords.h"
+#include "app_support/TestTaking.h"
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class Tests : public TestTaking {
+protected:
+    void SetUp() override { SignIn(); }
+
+    /// Opens the first chapter, whose pre-test then holds these questions, by id, and the ids without a record.
+    void OpenWithPretest(const QMap<QString, Fields>& questions, const QStringList& missing = {}) {
+        for (const auto& [id, record] : questions.asKeyValueRange()) server.Set("questions/" + id, record);
+        server.Set(coursePath + "/unit-1/preTest/test-1", {{"items", questions.keys() + missing}});
+        OpenChapter("First Steps");
+    }
+
+    QMap<QString, Fields> History() { return server.List(StudentPath("testHistory")); }
+    Fields OnlyResult() {
+        if (History().size() != 1) throw std::logic_error("There is not exactly one result");
+        return History().first();
+    }
+    QMap<QString, Fields> EntriesById() {
+        QMap<QString, Fields> entries;
+        for (const Value& entry : OnlyResult()["questions"].AsArray()) {
+            entries[entry.AsMap()["questionId"].AsText()] = entry.AsMap();
+        }
+        return entries;
+    }
+
+    void ExpectEndedUnsaved() {
+        EXPECT_TRUE(IsShown("testNotAvailable"));
+        EXPECT_EQ(TextOf("notAvailableHead"), "Pre-test not available");
+        EXPECT_FALSE(IsShown("questionTypespanel"));
+        EXPECT_THAT(History(), IsEmpty());
+        Tap("closeNotAvailableButton");
+    }
+
+    const Fields choice = MultipleChoice("Which prints?", Array{"cout", "cin", 7}, "cout");
+    const Fields pairs = Matching(Array{"A", "B", "C"}, Array{"a", "b", "c"});
+    const Fields sentence = Debugging("@ x = @; @", Array{"int", "ONE", "two"}, Array{"int", "one"});
+};
+
+TEST_F(Tests, ThePretestIsSavedOnceAndOpensTheLessons) {
+    OpenChapter("First Steps");
+    device.clock.SetNow(QDateTime({2024, 3, 1}, {17, 30}, Qt::UTC));
+    StartTest("pretestCard");
+    const QDateTime firstShown = device.clock.Now();
+    EXPECT_EQ(TextOf("questionPanelTitle"), "First Steps Pre-test");
+    EXPECT_TRUE(sounds.contains("level-music"));
+
+    QStringList steps;
+    FinishTest([&] {
+        Tap("submitButton");
+        EXPECT_EQ(TextOf("instructionsTxt"), ShownQuestion().instruction);
+        AnswerRightly();
+        steps << Format("{0} {1} {2}", TextOf("currentItem"), Find("progressSlider").As<Slider>().Value(),
+                        TextOf("submitButton"));
+        Review("test-" + ShownQuestion().type);
+    });
+    EXPECT_THAT(steps, ElementsAre("1/4 1 Next", "2/4 2 Next", "3/4 3 Next", "4/4 4 Finish"));
+    EXPECT_EQ(TextOf("resultHead"), " Congratulations! You have completed the pre-test.");
+    EXPECT_TRUE(sounds.contains("test-complete"));
+    Review("test-result");
+
+    Fields result = OnlyResult();
+    EXPECT_TRUE(History().firstKey().startsWith("pre_20240302_0130")) << History().firstKey();
+    EXPECT_LE(result.take("startedAt").AsTimestamp(), Timestamp::FromDateTime(firstShown));
+    EXPECT_GT(result.take("completedAt").AsTimestamp(), Timestamp::FromDateTime(firstShown));
+    EXPECT_EQ(result.take("questions").AsArray().size(), 4);
+    EXPECT_EQ(result, (Fields{{"chapterLabel", "Chapter 1"},
+                              {"testType", "pretest"},
+                              {"chapterId", "first-steps"},
+                              {"chapterTitle", "First Steps"},
+                              {"score", 6},
+                              {"totalScore", 6},
+                              {"isReleased", false}}));
+
+    Tap("closeResultButton");
+    EXPECT_THAT(Unlocked("lessonCard"), ElementsAre(true, true));
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+    StartTest("pretestCard");
+    EXPECT_EQ(TextOf("notAvailableHead"), "Pretest Already Taken");
+    EXPECT_FALSE(IsShown("questionTypespanel"));
+}
+
+TEST_F(Tests, EachKindIsScoredRecordedAndTracked) {
+    OpenWithPretest({{"choice", choice},
+                     {"keyless", MultipleChoice("No key?", Array{"x"}, {})},
+                     {"pairs", pairs},
+                     {"sentence", sentence}});
+    StartTest("pretestCard");
+    QStringList shownChoices;
+    FinishTest([&] {
+        const Question question = ShownQuestion();
+        if (question.text == "Which prints?") shownChoices = TextsOf("option");
+        Answer(question.kind == QuestionKind::Matching ? QStringList{"a", "c", "b"}
+               : question.text == "No key?"            ? QStringList{"x"}
+                                                       : RightAnswer());
+    });
+
+    EXPECT_EQ(OnlyResult()["score"], 3);
+    EXPECT_EQ(OnlyResult()["totalScore"], 6);
+    const QMap<QString, Fields> entries = EntriesById();
+    EXPECT_EQ(entries["choice"], (Fields{{"questionId", "choice"},
+                                         {"questionType", "multipleChoice"},
+                                         {"question", "Which prints?"},
+                                         {"choices", shownChoices},
+                                         {"studentAnswer", "cout"},
+                                         {"correctAnswer", "cout"},
+                                         {"isCorrect", true}}));
+    EXPECT_EQ(entries["keyless"]["correctAnswer"], "");
+    EXPECT_EQ(entries["pairs"], (Fields{{"questionId", "pairs"},
+                                        {"questionType", "matchingType"},
+                                        {"questions", Array{"A", "B", "C"}},
+                                        {"correctAnswers", Array{"a", "b", "c"}},
+                                        {"studentAnswers", Array{"a", "c", "b"}},
+                                        {"correctCount", 1},
+                                        {"totalPairs", 3},
+                                        {"isCorrect", false}}));
+    EXPECT_EQ(entries["sentence"], (Fields{{"questionId", "sentence"},
+                                           {"questionType", "debugging"},
+                                           {"question", "@ x = @; @"},
+                                           {"correctAnswers", Array{"int", "one"}},
+                                           {"studentAnswers", Array{"int", "ONE"}},
+                                           {"isCorrect", true}}));
+    for (const auto& [id, entry] : entries.asKeyValueRange()) {
+        const bool isCorrect = entry["isCorrect"].AsBool();
+        const Fields question = Stored("questions/" + id);
+        EXPECT_EQ(question[isCorrect ? "testCorrectList" : "testIncorrectList"], Value(QStringList{uid})) << id;
+        EXPECT_EQ(question[isCorrect ? "testIncorrectList" : "testCorrectList"], Value(Array())) << id;
+    }
+}
+
+TEST_F(Tests, EveryPosttestAddsAResultAndIsShuffledAnew) {
+    StoreResult("first-steps", "pretest");
+    StoreWins("unit-1", "hello", 4);
+    StoreWins("unit-1", "output", 4);
+    OpenChapter("First Steps");
+    TakeTest("posttestCard");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 100% ");
+    StartTest("posttestCard");
+    FinishTest([&] { AnswerWrongly(); });
+    EXPECT_EQ(TextOf("resultHead"), "Congratulations! You have completed the post-test.");
+
+    QStringList scores;
+    QSet<QString> orders;
+    for (const Fields& result : History()) {
+        if (result["testType"] != "posttest") continue;
+        scores << Format("{0}/{1}", result["score"], result["totalScore"]);
+        QString order;
+        for (const Value& entry : result["questions"].AsArray()) order += entry.AsMap()["questionId"].AsText();
+        orders << order;
+    }
+    EXPECT_THAT(scores, ElementsAre("7/7", "0/7"));
+    EXPECT_EQ(orders.size(), 2);
+}
+
+TEST_F(Tests, QuestionsThatCannotBePlayedAreSkippedAndWorthNothing) {
+    OpenWithPretest({{"choice", choice},
+                     {"essay", {{"questionType", "essay"}}},
+                     {"malformed", MultipleChoice("?", "a, b", "a")},
+                     {"noAnswers", Matching(Array{"A"}, Array())},
+                     {"noBlank", Debugging("x = 1;", Array{"x"}, "x")}},
+                    {"gone", "bad/id"});
+    TakeTest("pretestCard");
+    EXPECT_EQ(log.Lines(Log::Level::Warning).filter("Skipping question").size(), 6);
+    EXPECT_EQ(OnlyResult()["score"], 1);
+    EXPECT_EQ(OnlyResult()["totalScore"], 1);
+}
+
+TEST_F(Tests, TheAttemptIsNotUsedUpWhenNothingCanBePlayedOrAQuestionCannotBeRead) {
+    OpenWithPretest({}, {"gone"});
+    StartTest("pretestCard");
+    ExpectEndedUnsaved();
+
+    server.Set("questions/gone", choice);
+    server.Set(coursePath + "/unit-2/preTest/test-1", {{"items", Array{"hello-1", "hello-2"}}});
+    TakeTest("pretestCard");
+    EXPECT_EQ(OnlyResult()["score"], 1);
+    server.Delete(StudentPath("testHistory"));
+
+    OpenChapter(Stored("chapters/variables")["chapterTitle"].AsText());
+    StartTest("pretestCard");
+    AnswerRightly();
+    GoOffline();
+    Tap("submitButton");
+    ExpectEndedUnsaved();
+}
+
+TEST_F(Tests, ATestThatWasLeftSavesNothingAndStartsAfresh) {
+    OpenWithPretest({{"one", choice}, {"two", choice}});
+    Tap("pretestCard");
+    sounds.clear();
+    TapWithoutWaiting("startTestButton");
+    Tap("startTestButton");
+    EXPECT_EQ(sounds.count("level-music"), 1) << "two presses start one test";
+    AnswerRightly();
+    Tap("leaveTestButton");
+    EXPECT_THAT(History(), IsEmpty());
+    Review("test-left");
+
+    Tap("startTestButton");
+    EXPECT_EQ(TextOf("currentItem"), "1/2");
+    FinishTest([&] { AnswerWrongly(); });
+    EXPECT_EQ(OnlyResult()["score"], 0);
+    EXPECT_EQ(OnlyResult()["questions"].AsArray().size(), 2);
+}
+
+TEST_F(Tests, LeavingWhileAQuestionLoadsDoesNotBringItUp) {
+    OpenWithPretest({{"one", choice}, {"two", choice}});
+    StartTest("pretestCard");
+    AnswerRightly();
+    proxy.HoldReplies();
+    awaitsAnswers = false;
+    Tap("submitButton");
+    EXPECT_EQ(TextOf("submitButton"), "Loading...");
+    EXPECT_FALSE(IsEnabled("submitButton"));
+    Tap("leaveTestButton");
+    proxy.Restore();
+    awaitsAnswers = true;
+    Settle();
+    EXPECT_FALSE(IsShown("questionTypespanel"));
+}
+
+TEST_F(Tests, LeavingTheScreenRightAfterFinishLosesNothing) {
+    OpenWithPretest({{"pairs", pairs}});
+    StartTest("pretestCard");
+    AnswerRightly();
+    proxy.HoldReplies();
+    awaitsAnswers = false;
+    TapWithoutWaiting("submitButton");
+    OpenQml("");
+    proxy.Restore();
+    awaitsAnswers = true;
+    Settle();
+    EXPECT_EQ(OnlyResult()["score"], 3);
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 35);
+}
+
+TEST_F(Tests, AResultFromWithoutTheServerArrivesWhenItIsBack) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    GoOffline();
+    FinishTest();
+    Tap("closeResultButton");
+    EXPECT_THAT(Unlocked("lessonCard"), ElementsAre(true, true));
+    GoOnline();
+    WaitUntil([&] { return !History().isEmpty(); });
+    EXPECT_EQ(OnlyResult()["score"], 1);
+}
+
+TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
+    OpenWithPretest({{"one", choice}, {"two", choice}, {"pairs", pairs}});
+    BehaviourOf<QuestionBoard>().submitButtonTemplate = {};
+    StartTest("pretestCard");
+    Array shown;
+    for (const char* option : {"cout", "cin"}) {
+        EXPECT_EQ(TextOf("nextButton"), "Submit");
+        Tap("nextButton");
+        shown.clear();
+        for (const QString& text : TextsOf("option")) shown << (text == "7" ? Value(7) : Value(text));
+        TapText(option);
+        Tap("nextButton");
+        EXPECT_THAT(Unlocked("option"), Each(false));
+        EXPECT_EQ(TextOf("nextButton"), TextOf("currentItem") == "3/3" ? "Proceed" : "Next");
+        Tap("nextButton");
+    }
+
+    EXPECT_EQ(log.Count("⚠ Please select an option first!"), 2);
+    EXPECT_EQ(OnlyResult()["score"], 1);
+    EXPECT_EQ(OnlyResult()["totalScore"], 2);
+    EXPECT_THAT(EntriesById().keys(), UnorderedElementsAre("one", "two"));
+    const Fields last = OnlyResult()["questions"].AsArray().last().AsMap();
+    EXPECT_EQ(last["questionText"], "Which prints?");
+    EXPECT_EQ(last["choices"], Value(shown));
+    EXPECT_FALSE(Stored("questions/one").contains("testCorrectList"));
+}
+
+}  // namespace
