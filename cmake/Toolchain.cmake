@@ -22,5 +22,5 @@ if(CCACHE)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# moc 6.4 cannot parse <concepts> when that comes before Qt's own headers, and it has no use for it.
-set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
+# moc 6.4 cannot parse these two when they come before Qt's own headers, and it has no use for them.
+set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS -D_GLIBCXX_COROUTINE)

@@ -29,7 +29,8 @@ std::vector<Element> Named(const Element& root, const QString& path) {
 }
 
 QPoint CentreOf(const Element& element) {
-    return element.Item()->mapToScene(element.Item()->boundingRect().center()).toPoint();
+    // Not by `boundingRect`, which for a text input is only as wide as its text.
+    return element.Item()->mapToScene(QRectF({}, element.Size()).center()).toPoint();
 }
 
 }  // namespace

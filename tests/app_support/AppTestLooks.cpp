@@ -60,7 +60,8 @@ struct Inspector {
                 label.Read("contentHeight").toDouble() > item->height() + 2) {
                 report("is cut off");
             }
-            const QRect box = place.toRect();
+            const QQuickItem* mask = item->parentItem();
+            const QRect box = (mask->clip() ? place & mask->mapRectToScene(mask->boundingRect()) : place).toRect();
             if (item->isEnabled() && !box.isEmpty() && seen.contains(place) &&
                 ContrastOf(label.Read("color").value<QColor>(), picture.copy(box)) < leastContrast) {
                 report("is too faint");
