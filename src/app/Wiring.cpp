@@ -10,10 +10,13 @@
 #include "engine/Engine.h"
 #include "platform/Format.h"
 #include "shell/avatar/ProfilePicture.h"
+#include "shell/menu/MenuManager.h"
 #include "shell/navigation/SceneNames.h"
 #include "shell/scanner/QrScannerPanel.h"
 #include "shell/services/AudioManager.h"
 #include "shell/services/AudioToggleManager.h"
+#include "shell/startup/SlideManager.h"
+#include "shell/startup/SplashLoader.h"
 #include "shell/widgets/FormViewport.h"
 #include "shell/widgets/KeyboardHandler.h"
 
@@ -36,6 +39,10 @@ void WireShell(Engine& engine, Services& services) {
     engine.Provide(FormViewport::Needs{services.device.keyboard});
     engine.Provide(QrScannerPanel::Needs{services.device.cameras, services.device.gallery, services.device.vibrator});
     engine.Provide(ProfilePicture::Needs{services.http, services.folder, services.device.network});
+    engine.Provide(SplashLoader::Needs{services.auth, services.device.network});
+    engine.Provide(SlideManager::Needs{services.settings});
+    engine.Provide(MenuManager::Needs{services.store, services.auth, services.settings, services.device.network,
+                                      services.device.clock});
 }
 
 void WireAccounts(Engine& engine, Services& services) {
