@@ -1,6 +1,10 @@
 #include "app/Wiring.h"
 
+#include "accounts/profile/ProfileManager.h"
 #include "accounts/registration/RegisterManager.h"
+#include "accounts/settings/AccountDeleter.h"
+#include "accounts/settings/PasswordChanger.h"
+#include "accounts/settings/ProfileSettingsManager.h"
 #include "accounts/signin/LoginManager.h"
 #include "app/Services.h"
 #include "course/exam/TestEngine.h"
@@ -59,8 +63,21 @@ void WireQuestions(Engine& engine, Services& services) {
     engine.Provide(QuestionBoard::Needs{services.device.random});
 }
 
-void WireProfile(Engine& engine, Services&) {
+void WireProfile(Engine& engine, Services& services) {
     AddScenes(engine, "Accounts", {SceneName::profile, SceneName::profileSettings});
+    const Options& options = services.options;
+    const Device& device = services.device;
+    engine.Provide(ProfileManager::Needs{services.store, services.auth, device.network});
+    engine.Provide(TestHistoryList::Needs{services.store, services.auth});
+    engine.Provide(ProfileSettingsManager::Needs{services.store, services.auth, services.settings, device.network,
+                                                 services.background});
+    engine.Provide(ProfileEditor::Needs{services.store, services.auth, services.background});
+    engine.Provide(
+        PictureChooser::Needs{device.gallery,
+                              services.http,
+                              {options.imageUploadBaseUrl, options.imageCloudName, options.imageUploadPreset}});
+    engine.Provide(PasswordChanger::Needs{services.auth, services.background});
+    engine.Provide(AccountDeleter::Needs{services.auth, services.settings, device.clock, services.background});
 }
 
 void WireCourse(Engine& engine, Services& services) {

@@ -1,7 +1,7 @@
 #include "shell/avatar/ProfilePicture.h"
 
-#include "app_support/AppTest.h"
 #include "platform/Pictures.h"
+#include "profile/ProfileFixture.h"
 #include "server_support/HttpRecorder.h"
 
 namespace {
@@ -16,11 +16,9 @@ protected:
         BehaviourOf<ProfilePicture>().ShowStored(student, rule);
     }
 
-    /// The drawing's file name, or the colour of a photo.
     QString Shown() {
         Step();
-        const Picture picture = Find("avatar").As<ImageView>().Shown();
-        return picture.pixels.isNull() ? picture.drawing.fileName() : picture.pixels.pixelColor(0, 0).name();
+        return PictureIn(Find("avatar"));
     }
 
     void HostPhoto(const QColor& color) {

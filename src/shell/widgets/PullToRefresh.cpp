@@ -45,5 +45,5 @@ Task<> PullToRefresh::DoRefresh() {
 }
 
 Task<> PullToRefresh::SpinRefreshIcon() {
-    return Spin(GetEngine().Frames(), refreshIndicator);
+    return Spin(GetEngine().Frames(), refreshIndicator, variant.spinDegreesPerSecond);
 }

@@ -16,6 +16,7 @@ public:
         /// How far a full pull turns the indicator, clockwise. With 0 it is not shown during the pull.
         double pullDegrees = 0;
         bool spins = false;
+        double spinDegreesPerSecond = 180;
         bool playsSound = false;
         /// The refresh waits for this, and then for `holdSeconds`.
         std::function<Task<>()> reload;
