@@ -12,6 +12,8 @@
 #include "course/slides/LessonSlidesViewer.h"
 #include "course/topics/TopicsManager.h"
 #include "engine/Engine.h"
+#include "live/join/JoinCodeManager.h"
+#include "live/session/GameSessionManager.h"
 #include "platform/Format.h"
 #include "shell/avatar/ProfilePicture.h"
 #include "shell/menu/MenuManager.h"
@@ -93,8 +95,11 @@ void WirePlay(Engine& engine, Services&) {
     AddScenes(engine, "Play", {SceneName::playLevel});
 }
 
-void WireLive(Engine& engine, Services&) {
+void WireLive(Engine& engine, Services& services) {
     AddScenes(engine, "Live", {SceneName::realtimeScan, SceneName::realtime});
+    engine.Provide(JoinCodeManager::Needs{services.store, services.auth, services.device.clock});
+    engine.Provide(GameSessionManager::Needs{services.store, services.auth});
+    engine.Provide(QuestionRound::Needs{services.store, services.background, services.device.clock});
 }
 
 }  // namespace

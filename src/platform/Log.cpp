@@ -31,6 +31,10 @@ void SetSink(Sink sink) {
     currentSink = std::move(sink);
 }
 
+bool KeepsInformation() {
+    return isVerbose || currentSink;
+}
+
 void Write(Level level, const QString& line) {
     if (currentSink) {
         currentSink(level, line);

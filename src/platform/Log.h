@@ -15,6 +15,8 @@ void SetVerbose(bool verbose);
 /// Sends the lines of every level to `sink` instead; an empty sink restores standard error.
 void SetSink(Sink sink);
 void Write(Level level, const QString& line);
+/// Whether information lines go anywhere; worth asking before making hundreds of them.
+[[nodiscard]] bool KeepsInformation();
 
 template <class... Values>
 void Info(const QString& pattern, const Values&... values) {

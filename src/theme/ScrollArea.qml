@@ -21,18 +21,7 @@ Flickable {
     // Only a drag may go past the ends, or a flick to the top would count as a pull to refresh.
     boundsBehavior: Flickable.DragOverBounds
 
-    T.ScrollIndicator.vertical: T.ScrollIndicator {
-        id: indicator
-
-        implicitWidth: 14
-        padding: 3
-        visible: size < 1
-        contentItem: Rectangle {
-            radius: width / 2
-            color: Theme.mist
-            opacity: indicator.active ? 0.7 : 0.25
-        }
-    }
+    T.ScrollIndicator.vertical: AppScrollIndicator {}
 
     ColumnLayout {
         id: column

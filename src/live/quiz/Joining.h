@@ -1,0 +1,27 @@
+#pragma once
+
+#include "live/quiz/LiveRecords.h"
+#include "store/DocumentStore.h"
+
+/// A student's way into a session is barred. `what()` is the text for the student.
+class SessionRefusal : public Failure {
+public:
+    using Failure::Failure;
+};
+
+struct JoinRequest {
+    QString joinCode;
+    QString uid;
+    QString displayName;
+    QDateTime now;
+};
+
+/// Finds the open lobby with that code and makes the student a participant; one who has a record keeps it. Its one
+/// write comes last, so it may be given up at any point. `onStep` hears what it is busy with, in words for the student.
+/// Fails with a `SessionRefusal`, or with the store's failure.
+Task<GameSession> JoinSession(
+    DocumentStore& store, JoinRequest request, std::function<void(const QString&)> onStep = [](const QString&) {});
+
+/// Reads a session that the student has joined, and gives the student's record a score if it has none. `playerName` is
+/// for the log. Fails as `JoinSession` does.
+Task<GameSession> LoadJoinedSession(DocumentStore& store, QString sessionId, QString uid, QString playerName);
