@@ -51,6 +51,23 @@ TEST_F(LastActive, AnOfflinePlayIsCachedAndSyncedOnceWhenTheNetworkReturns) {
     EXPECT_EQ(log.Count("Internet connection restored"), 1);
 }
 
+TEST_F(LastActive, ReconnectingDuringASlowPlayDoesNotBringTheOlderTimeBack) {
+    GetServices().settings.SetString("lastActiveDateCache", "2020-01-01T00:00:00.0000000Z");
+    device.network.SetReachable(false);
+    Open(SceneName::menu);
+    device.network.SetReachable(true);
+    awaitsAnswers = false;
+    proxy.HoldReplies();
+    const Timestamp played = Timestamp::FromDateTime(device.clock.Now());
+    TapWithoutWaiting("playButton");
+    Wait(5.5);
+    proxy.Restore();
+    awaitsAnswers = true;
+    WaitForScene(SceneName::game);
+
+    EXPECT_EQ(StoredStudent()["lastActiveDate"], played);
+}
+
 TEST_F(LastActive, TheTimeIsKeptWhileTheServerDoesNotAnswer) {
     proxy.Cut();
     const Timestamp played = Play();

@@ -30,7 +30,7 @@ Item {
             objectName: "testRow"
             Layout.fillWidth: true
             padding: Theme.gap
-            text: [title.text, score.text, date.text].join(", ")
+            text: title.text + ", " + score.text + ", " + date.text
             clickSound: false
 
             contentItem: RowLayout {

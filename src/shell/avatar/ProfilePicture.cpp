@@ -30,12 +30,12 @@ void ProfilePicture::ShowStored(const DocumentSnapshot& student, const PictureRu
 }
 
 void ProfilePicture::ShowDefault() {
-    if (!isPreviewing) profileImage.SetPicture(defaultProfileImage);
+    if (!isPreviewing) SetProfileImageTexture(defaultProfileImage);
 }
 
 void ProfilePicture::Preview(Picture picture) {
     isPreviewing = true;
-    profileImage.SetPicture(std::move(picture));
+    SetProfileImageTexture(std::move(picture));
 }
 
 void ProfilePicture::KeepPreview() {
@@ -46,12 +46,12 @@ void ProfilePicture::KeepPreview() {
 
 void ProfilePicture::DropPreview() {
     isPreviewing = false;
-    profileImage.SetPicture(originalProfilePicTexture);
+    SetProfileImageTexture(originalProfilePicTexture);
 }
 
 void ProfilePicture::SetStored(Picture picture) {
     originalProfilePicTexture = std::move(picture);
-    if (!isPreviewing) profileImage.SetPicture(originalProfilePicTexture);
+    if (!isPreviewing) SetProfileImageTexture(originalProfilePicTexture);
 }
 
 bool ProfilePicture::ShowCacheFile(const QString& fileName) {

@@ -43,6 +43,7 @@ private:
     void Awake() override { SetDefaultProfileImage(); }
     void SetDefaultProfileImage() { SetStored(defaultProfileImage); }
     void SetStored(Picture picture);
+    void SetProfileImageTexture(Picture picture) { profileImage.SetPicture(std::move(picture)); }
     [[nodiscard]] bool ShowCacheFile(const QString& fileName);
     Task<> LoadAndCacheProfileImage(QString address, QString fileName);
 

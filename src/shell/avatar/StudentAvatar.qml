@@ -7,7 +7,7 @@ Avatar {
     id: avatar
 
     readonly property alias picture: picture
-    readonly property var builtIn: [1, 2, 3, 4, 5, 6, 7, 8].map(number => Theme.picture("avatar-" + number))
+    readonly property var builtIn: Array.from({length: 8}, (_, index) => Theme.picture("avatar-" + (index + 1)))
 
     ProfilePicture {
         id: picture

@@ -21,7 +21,7 @@ void MenuManager::LoadGameScene() {
     AudioManager::Try(&AudioManager::PlayButtonClick);
     dots.emplace(LoadingScope::Look::Dots);
     for (const Button& button : {playButton, aboutButton, settingsButton}) button.SetInteractable(false);
-    // A sync that is under way would write its older time over this one.
+    // A sync that began during Play would write its older time over this one.
     reconnectPoll.Stop();
     StartRoutine(UpdateLastActiveAndLoad());
 }
