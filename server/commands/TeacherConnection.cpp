@@ -1,6 +1,6 @@
 #include "server/commands/TeacherConnection.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QNetworkProxy>
 #include <QTimer>
 
@@ -41,16 +41,19 @@ QJsonObject TeacherConnection::Call(QJsonObject request) {
 }
 
 void TeacherConnection::Await(const std::function<bool()>& done, std::chrono::seconds limit) {
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(limit);
-    while (!done()) {
-        if (socket.state() == QAbstractSocket::UnconnectedState || !deadline.isActive()) {
-            throw OperatorError("No answer from the server at " + address.toString() + ": " +
-                                (deadline.isActive() ? socket.errorString() : "it took too long"));
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    const auto closed = [&] { return socket.state() == QAbstractSocket::UnconnectedState; };
+    QEventLoop loop;
+    const auto check = [&] {
+        if (done() || closed()) loop.quit();
+    };
+    QObject::connect(&socket, &QWebSocket::stateChanged, &loop, check);
+    QObject::connect(&socket, &QWebSocket::binaryMessageReceived, &loop, check);
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    if (!done() && !closed()) loop.exec();
+
+    if (done()) return;
+    throw OperatorError("No answer from the server at " + address.toString() + ": " +
+                        (closed() ? socket.errorString() : "it took too long"));
 }
 
 }  // namespace Server

@@ -22,10 +22,10 @@ QTimer* DeadlineOf(const QTcpSocket* socket) {
     return socket->findChild<QTimer*>(deadlineName);
 }
 
-bool DeclaresOversizedBody(const QByteArray& head) {
+qint64 DeclaredBodyBytes(const QByteArray& head) {
     static const QRegularExpression header(R"(\ncontent-length:\s*(\d+))", QRegularExpression::CaseInsensitiveOption);
     const QString digits = header.match(QString::fromLatin1(head)).captured(1);
-    return digits.size() > 18 || digits.toLongLong() > maxBodyBytes;
+    return digits.size() > 18 ? std::numeric_limits<qint64>::max() : digits.toLongLong();
 }
 
 void Refuse(QTcpSocket* socket, const QByteArray& status, const QString& message) {
@@ -88,13 +88,15 @@ void Doorway::incomingConnection(qintptr descriptor) {
     auto* waiting = new QObject(socket);
     connect(socket, &QTcpSocket::disconnected, waiting, [socket] { socket->deleteLater(); });
     connect(socket, &QTcpSocket::readyRead, waiting, [this, socket, waiting] {
+        if (!socket->isOpen()) return;
         const QByteArray start = socket->peek(maxHeadBytes);
         const qsizetype end = start.indexOf("\r\n\r\n");
         if (end >= 0) {
             socket->disconnect(waiting);
             PassOn(socket, start.first(end));
         } else if (start.size() == maxHeadBytes) {
-            socket->abort();
+            socket->disconnect(waiting);
+            socket->deleteLater();
         }
     });
 }
@@ -119,11 +121,13 @@ void Doorway::PassOn(QTcpSocket* socket, const QByteArray& head) {
 
     DeadlineOf(socket)->start(timeForExchange);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    if (DeclaresOversizedBody(head)) return Refuse(socket, "413 Content Too Large", Pictures::tooLarge);
-    if (head.toLower().contains("\ntransfer-encoding"))
+    const qint64 bodyBytes = DeclaredBodyBytes(head);
+    if (bodyBytes > maxBodyBytes) return Refuse(socket, "413 Content Too Large", Pictures::tooLarge);
+    if (head.toLower().contains("\ntransfer-encoding")) {
         return Refuse(socket, "411 Length Required", "Content-Length is needed");
+    }
     // QHttpServer leaves a request in the socket's buffer until it is whole, so this also bounds one that lies.
-    socket->setReadBufferSize(maxHeadBytes + maxBodyBytes);
+    socket->setReadBufferSize(maxHeadBytes + bodyBytes);
     addPendingConnection(socket);
     emit socket->readyRead();
 }

@@ -17,7 +17,11 @@ void InProcessSession::Say(const QByteArray& message) {
 }
 
 void InProcessSession::AwaitAnswers() {
-    while (UnansweredRequests() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (UnansweredRequests() > 0) {
+        // By itself, processEvents would deliver a posted answer and then wait for more.
+        QCoreApplication::sendPostedEvents();
+        if (UnansweredRequests() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 QJsonObject InProcessSession::Ask(QJsonObject request) {
