@@ -1,0 +1,130 @@
+#include "accounts/AccountsTest.h"
+#include "accounts/TemporaryPassword.h"
+#include "data/StudentRecord.h"
+#include "shell/widgets/StatusColors.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+class FirstLogin : public AccountsTest {
+protected:
+    FirstLogin() {
+        server.Import({{"classes/another-class", {{"classCode", "OTHER"}}}, {pendingPath, pending}});
+        for (const auto& [path, fields] : progress.asKeyValueRange()) server.Set(pendingPath + '/' + path, fields);
+        Open(SceneName::login);
+    }
+
+    void ExpectRefusal(const QString& text) {
+        EXPECT_EQ(TextOf("changePassFeedbackText"), text);
+        EXPECT_EQ(ColorOf("changePassFeedbackText"), StatusColor::error) << text;
+    }
+
+    const QString email = "grace@example.org";
+    const QString tempPassword = "Temp1234";
+    const QString pendingPath = classPath + "/students/" + email;
+    const Fields pending =
+        StudentRecord::Pending("2026000002", "Grace Hopper", email, HashPassword(tempPassword), device.clock.Now());
+    const QMap<QString, Fields> progress{
+        {"chapterProgress/unit-1", {{"progress", 12.5}}},
+        {"chapterProgress/unit-1/lessonProgress/lesson-1", {}},
+        {"chapterProgress/unit-1/lessonProgress/lesson-2", {{"note", "kept"}}},
+        {"chapterProgress/unit-2", {{"progress", 0.0}}},
+    };
+};
+
+TEST_F(FirstLogin, MovesTheRecordAndItsProgressToTheNewAccount) {
+    LogIn("Grace@example.org", " " + tempPassword + " ");
+    EXPECT_FALSE(IsShown("loginPanel"));
+    EXPECT_EQ(TextOf("changePassFeedbackText"), "Please create a new password for your account.");
+    Review("activation");
+    Type("newPasswordInput", " cobol1 ");
+    Type("confirmPasswordInput", "cobol1");
+    Press(Qt::Key_Enter);
+    WaitForScene(SceneName::menu);
+
+    uid = GetServices().auth.CurrentUid();
+    Fields record = StoredStudent();
+    EXPECT_TRUE(record.take("timestamp").IsTimestamp());
+    Fields expected = pending;
+    expected.remove("tempPassword");
+    expected.insert(Fields{{"uid", uid}, {"status", "active"}, {"isActive", true}, {"firstLogin", false}});
+    EXPECT_EQ(record, expected);
+    for (const auto& [path, fields] : progress.asKeyValueRange()) {
+        EXPECT_EQ(Stored(StudentPath(path)), fields) << path;
+        EXPECT_FALSE(server.Get(pendingPath + '/' + path)) << path;
+    }
+    EXPECT_FALSE(server.Get(pendingPath));
+
+    ASSERT_EQ(server.List("activity_logs").size(), 1);
+    const Fields entry = server.List("activity_logs").first();
+    EXPECT_EQ(entry["action"], "First login complete");
+    EXPECT_EQ(entry["classCode"], "TAVIMO1");
+    EXPECT_EQ(entry["performedBy"], uid);
+    EXPECT_EQ(Await(GetServices().auth.SignIn(email, "cobol1")).uid, uid);
+}
+
+TEST_F(FirstLogin, NeedsAPendingRecordAndItsTemporaryPassword) {
+    const std::pair<Fields, QString> cases[] = {
+        {{{"tempPassword", HashPassword("temp1234")}}, "Incorrect temporary password."},
+        {{{"tempPassword", ""}}, "Account setup incomplete. Please contact administrator."},
+        {{{"firstLogin", false}},
+         "Account already activated. Please use your regular password or contact administrator."},
+        {{{"firstLogin", true}, {"tempPassword", 7}}, "Account setup incomplete. Please contact administrator."},
+    };
+    for (const auto& [change, refusal] : cases) {
+        server.Merge(pendingPath, change);
+        LogIn(email, tempPassword);
+        EXPECT_EQ(TextOf("feedbackText"), refusal);
+        EXPECT_FALSE(IsShown("changePasswordPanel"));
+    }
+}
+
+TEST_F(FirstLogin, RefusesABadPasswordAndAnEmailThatIsTaken) {
+    LogIn(email, tempPassword);
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"cobol1", " ", "Please fill in all fields."},
+        {"abc", "xyz", "Passwords do not match."},
+        {"cobol ", "cobol ", "Password must be at least 6 characters long."},
+    };
+    for (const auto& [password, confirmation, refusal] : cases) {
+        ChoosePassword(password, confirmation);
+        ExpectRefusal(refusal);
+    }
+    EXPECT_FALSE(HasAccount(email));
+
+    server.AddAccount(email, "someone-else's");
+    ChoosePassword("cobol1", "cobol1");
+    ExpectRefusal("Email is already in use. Please contact administrator.");
+    EXPECT_EQ(server.List(classPath + "/students"), (QMap<QString, Fields>{{email, pending}}));
+    EXPECT_THAT(server.List("activity_logs"), IsEmpty());
+}
+
+TEST_F(FirstLogin, ASecondTryGoesOnWithTheCreatedAccountAndThePasswordTypedLast) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "first-choice");
+    Type("confirmPasswordInput", "first-choice");
+    TapAndCutOnceSignedIn("changePasswordButton");
+    ExpectRefusal("Account creation failed. Please try again.");
+    uid = GetServices().auth.CurrentUid();
+    Tap("changePasswordButton");
+    ExpectRefusal("Failed to create account. Please try again.");
+
+    GoOnline();
+    ChoosePassword("second-choice", "second-choice");
+    WaitForScene(SceneName::menu);
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    EXPECT_EQ(Await(GetServices().auth.SignIn(email, "second-choice")).uid, uid);
+}
+
+TEST_F(FirstLogin, GivingUpAfterTheRecordHasGoneEndsSignedOut) {
+    LogIn(email, tempPassword);
+    server.Delete(pendingPath);
+    ChoosePassword("cobol1", "cobol1");
+    ExpectRefusal("Account error. Please contact administrator.");
+    Tap("backToLoginButton");
+    EXPECT_TRUE(IsShown("loginPanel"));
+    EXPECT_FALSE(IsSignedIn());
+}
+
+}  // namespace
