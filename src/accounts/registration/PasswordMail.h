@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "engine/tasks/Task.h"
 #include "platform/HttpClient.h"
 
