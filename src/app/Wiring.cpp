@@ -15,6 +15,7 @@
 #include "live/join/JoinCodeManager.h"
 #include "live/session/GameSessionManager.h"
 #include "platform/Format.h"
+#include "play/PlayLevelManager.h"
 #include "shell/avatar/ProfilePicture.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/navigation/SceneNames.h"
@@ -91,8 +92,12 @@ void WireCourse(Engine& engine, Services& services) {
     engine.Provide(LessonSlidesViewer::Needs{services.http});
 }
 
-void WirePlay(Engine& engine, Services&) {
+void WirePlay(Engine& engine, Services& services) {
     AddScenes(engine, "Play", {SceneName::playLevel});
+    engine.Provide(PlayLevelManager::Needs{services.settings});
+    engine.Provide(LevelLoop::Needs{services.store, services.device.network});
+    engine.Provide(Wallet::Needs{services.store, services.auth, services.settings, services.background,
+                                 services.device.clock, services.device.network});
 }
 
 void WireLive(Engine& engine, Services& services) {

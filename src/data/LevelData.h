@@ -26,3 +26,12 @@ struct LevelData {
         levelChapterId = levelLessonId = levelLessonDocId = levelLessonTitle = {};
     }
 };
+
+/// The stored settings that level play's back button leaves for the topics screen.
+namespace BackToLevels {
+
+inline constexpr auto flagKey = "ShouldLoadLevelsOnStart";
+inline constexpr auto titleKey = "BackToLevels_LessonTitle";
+inline constexpr auto adminKey = "BackToLevels_AdminId";
+
+}  // namespace BackToLevels

@@ -59,6 +59,18 @@ TEST(Tasks, EndWithTheirScopeWhileBackgroundWorkGoesOn) {
     EXPECT_EQ(save.Result(), 8);
 }
 
+TEST(Tasks, BackgroundWorkInTurnWaitsForTheWorkBeforeItEvenIfThatFails) {
+    BackgroundWork background;
+    Promise<int> slow;
+    Promise<int> quick;
+    quick.Resolve(4);
+    background.RunInTurn(Doubled, slow.GetFuture());
+    const Future<int> second = background.RunInTurn(Doubled, quick.GetFuture());
+    EXPECT_FALSE(second.IsDone());
+    slow.Reject(Failure("no connection"));
+    EXPECT_EQ(second.Result(), 8);
+}
+
 TEST(Tasks, ARoutineThatStopsItselfEndsAtItsNextWait) {
     TaskScope scope;
     Promise<> answer;

@@ -9,11 +9,6 @@
 
 namespace {
 
-// Level play leaves these behind when its back button is pressed.
-constexpr auto backToLevelsFlag = "ShouldLoadLevelsOnStart";
-constexpr auto backToLevelsTitle = "BackToLevels_LessonTitle";
-constexpr auto backToLevelsAdmin = "BackToLevels_AdminId";
-
 bool IsChapterHandedOver() {
     return SceneData::panelToShow == "viewLessonPanel" && !SceneData::chapter.isEmpty();
 }
@@ -54,17 +49,17 @@ Task<> TopicsManager::OpenOnChapterPage() {
 
 QString TopicsManager::TakeBackToLevelsTitle() const {
     StoredSettings& settings = needs->settings;
-    if (settings.GetInt(backToLevelsFlag) != 1) return {};
-    settings.DeleteKey(backToLevelsFlag);
+    if (settings.GetInt(BackToLevels::flagKey) != 1) return {};
+    settings.DeleteKey(BackToLevels::flagKey);
 
-    QString title = settings.GetString(backToLevelsTitle);
+    QString title = settings.GetString(BackToLevels::titleKey);
     // The keys may be left from an earlier run, whose lesson is no longer known.
-    if (title.isEmpty() || settings.GetString(backToLevelsAdmin).isEmpty() || !LevelData::levelDocRef.IsValid()) {
+    if (title.isEmpty() || settings.GetString(BackToLevels::adminKey).isEmpty() || !LevelData::levelDocRef.IsValid()) {
         Log::Warning("[TopicsManager] Missing lesson title or admin ID for back navigation");
         title.clear();
     } else {
-        settings.DeleteKey(backToLevelsTitle);
-        settings.DeleteKey(backToLevelsAdmin);
+        settings.DeleteKey(BackToLevels::titleKey);
+        settings.DeleteKey(BackToLevels::adminKey);
     }
     settings.Save();
     return title;

@@ -31,10 +31,28 @@ public:
         return scope.Spawn(work(std::forward<Parameters>(arguments)...));
     }
 
+    /// The same, but the work begins only when all that was handed in this way before has ended, however it ended. For
+    /// saves that read a value and write a new one, which would otherwise undo each other.
+    template <class T, OutlivesScreens... Parameters>
+    Future<T> RunInTurn(Task<T> (*work)(Parameters...), std::type_identity_t<Parameters>... arguments) {
+        const Promise<> ended;
+        const std::optional<Future<>> previous = std::exchange(lastTurn, ended.GetFuture());
+        const Future<T> result = scope.Spawn(After(previous, work(std::forward<Parameters>(arguments)...)));
+        result.WhenDone([ended](const Future<T>&) { ended.Resolve(); });
+        return result;
+    }
+
     [[nodiscard]] bool IsIdle() const { return scope.IsIdle(); }
     /// Gives up what is still running; for the end of the app, before the services go.
     void Abandon() { scope.StopAll(); }
 
 private:
+    template <class T>
+    static Task<T> After(std::optional<Future<>> previous, Task<T> work) {
+        if (previous) co_await *previous;
+        co_return co_await work;
+    }
+
+    std::optional<Future<>> lastTurn;
     TaskScope scope;
 };

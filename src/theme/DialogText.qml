@@ -1,10 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavimo.Theme
 
-Heading {
+AppText {
     Layout.fillWidth: true
-    color: Theme.ink
-    fontSize: Theme.titleSize
+    color: Theme.slate
     horizontalAlignment: Text.AlignHCenter
 }

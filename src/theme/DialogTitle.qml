@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavimo.Theme
 
-AppText {
+Heading {
     Layout.fillWidth: true
-    color: Theme.slate
+    color: Theme.ink
+    fontSize: Theme.titleSize
     horizontalAlignment: Text.AlignHCenter
 }

@@ -1,0 +1,171 @@
+#include "play/saves/Ledger.h"
+
+#include "platform/Log.h"
+
+namespace {
+
+constexpr auto coinsKey = "player_coins";
+constexpr auto xpKey = "player_xp";
+
+/// A balance never grows beyond what can be read back.
+int Sum(int balance, int gain) {
+    return static_cast<int>(std::min<qint64>(qint64{balance} + gain, std::numeric_limits<int>::max()));
+}
+
+int Less(int balance, int cost) {
+    return balance > cost ? balance - cost : 0;
+}
+
+Task<std::optional<DocumentSnapshot>> ReadRecord(const Player& player) {
+    return player.fetch.GetDocumentCacheFirst(player.Student());
+}
+
+Future<> WriteRecord(const Player& player, Fields fields) {
+    fields.insert("lastUpdated", player.clock.Now());
+    return player.Student().Merge(fields);
+}
+
+int KeepCoins(const Player& player, int coins) {
+    player.settings.SetInt(coinsKey, coins);
+    player.settings.Save();
+    return coins;
+}
+
+void KeepBalances(const Player& player, int xp, int coins) {
+    player.settings.SetInt(xpKey, xp);
+    KeepCoins(player, coins);
+}
+
+void AddCoinsLocally(const Player& player, int coins) {
+    KeepCoins(player, Sum(player.settings.GetInt(coinsKey), coins));
+}
+
+void AddRewardsLocally(StoredSettings& settings, int xpGained, int coinsGained) {
+    settings.SetInt(xpKey, Sum(settings.GetInt(xpKey), xpGained));
+    settings.SetInt(coinsKey, Sum(settings.GetInt(coinsKey), coinsGained));
+    if (!settings.Save()) {
+        return Log::Error("[PlayLevelManager] Error saving level completion rewards: the settings cannot be written");
+    }
+    Log::Info("[PlayLevelManager] Saved rewards locally: XP={0}, Coins={1}", settings.GetInt(xpKey),
+              settings.GetInt(coinsKey));
+}
+
+Task<> AddRewardsToRecord(Player player, int xpGained, int coinsGained) {
+    const auto record = co_await ReadRecord(player);
+    // Without an answer a write could replace balances that are merely out of reach.
+    if (!record) co_return;
+
+    const int xp = record->Int("xp");
+    const int coins = record->Int("coins");
+    const int newXp = Sum(xp, xpGained);
+    const int newCoins = Sum(coins, coinsGained);
+    Fields fields{{"xp", newXp}, {"coins", newCoins}};
+    if (!record->Exists()) fields.insert("createdAt", player.clock.Now());
+    co_await WriteRecord(player, fields);
+    KeepBalances(player, newXp, newCoins);
+
+    if (record->Exists()) {
+        Log::Info("[PlayLevelManager] Updated student {6} in class {7}. XP: {0} + {1} = {2}, Coins: {3} + {4} = {5}",
+                  xp, xpGained, newXp, coins, coinsGained, newCoins, player.uid, player.classId);
+    } else {
+        Log::Info(
+            "[PlayLevelManager] Created new student doc for {0} in class {1} with initial rewards: XP={2}, Coins={3}",
+            player.uid, player.classId, newXp, newCoins);
+    }
+}
+
+}  // namespace
+
+Task<int> InitializePlayerStats(Player player) {
+    const int localCoins = player.settings.GetInt(coinsKey, startingCoins);
+    if (player.uid.isEmpty() || player.classId.isEmpty()) {
+        Log::Info(player.uid.isEmpty() ? "[PlayLevelManager] Not authenticated, using local storage: Coins={0}"
+                                       : "[PlayLevelManager] No classId available, using local storage: Coins={0}",
+                  localCoins);
+        co_return localCoins;
+    }
+    try {
+        const auto record = co_await ReadRecord(player);
+        if (!record || !record->Exists()) {
+            KeepBalances(player, 0, startingCoins);
+            Log::Info("[PlayLevelManager] Initialized new player with default stats: Coins={0}", startingCoins);
+            co_return startingCoins;
+        }
+        const int coins = record->Int("coins");
+        const int xp = record->Int("xp");
+        KeepBalances(player, xp, coins);
+        Log::Info("[PlayLevelManager] Loaded player stats from database: Coins={0}, XP={1}", coins, xp);
+        co_return coins;
+    } catch (const Failure& failure) {
+        Log::Error("[PlayLevelManager] Failed to initialize player stats: {0}", failure.what());
+        co_return localCoins;
+    }
+}
+
+Task<int> DeductCoinsForHint(Player player, int coinsToDeduct, int playerCoins) {
+    if (player.uid.isEmpty()) {
+        Log::Info("[PlayLevelManager] Deducted coins locally (not authenticated)");
+    } else if (!player.classId.isEmpty()) {
+        try {
+            if (const auto record = co_await ReadRecord(player); record && record->Exists()) {
+                const int balance = Less(record->Int("coins"), coinsToDeduct);
+                co_await WriteRecord(player, {{"coins", balance}});
+                Log::Info("[PlayLevelManager] Deducted {0} coins for hint. New balance: {1}", coinsToDeduct, balance);
+                co_return KeepCoins(player, balance);
+            }
+        } catch (const Failure& failure) {
+            Log::Error("[PlayLevelManager] Failed to deduct coins for hint: {0}", failure.what());
+        }
+    }
+    co_return KeepCoins(player, Less(playerCoins, coinsToDeduct));
+}
+
+Task<> SaveLevelCompletion(Player player, int xpGained, int coinsGained) {
+    AddRewardsLocally(player.settings, xpGained, coinsGained);
+    if (player.uid.isEmpty()) {
+        co_return Log::Info("[PlayLevelManager] No authenticated user - saved rewards locally only.");
+    }
+    if (player.classId.isEmpty()) {
+        co_return Log::Error("[PlayLevelManager] The class id is empty: cannot write the rewards to the store.");
+    }
+    try {
+        co_await AddRewardsToRecord(player, xpGained, coinsGained);
+    } catch (const Failure& failure) {
+        Log::Warning("[PlayLevelManager] Failed to update the student's rewards: {0}", failure.what());
+    }
+}
+
+Task<> SaveLessonBonusCoins(Player player, int bonusCoins) {
+    if (player.uid.isEmpty()) Log::Info("[PlayLevelManager] Saved lesson bonus coins locally (not authenticated)");
+    if (player.uid.isEmpty() || player.classId.isEmpty()) co_return AddCoinsLocally(player, bonusCoins);
+    try {
+        const auto record = co_await ReadRecord(player);
+        if (!record || !record->Exists()) {
+            co_return Log::Warning("[PlayLevelManager] Student document not found for lesson bonus coins");
+        }
+        const int coins = record->Int("coins");
+        const int total = Sum(coins, bonusCoins);
+        co_await WriteRecord(player, {{"coins", total}});
+        KeepCoins(player, total);
+        Log::Info("[PlayLevelManager] Saved lesson bonus coins to database. Coins: {0} + {1} = {2}", coins, bonusCoins,
+                  total);
+    } catch (const Failure& failure) {
+        Log::Error("[PlayLevelManager] Failed to save lesson bonus coins: {0}", failure.what());
+        AddCoinsLocally(player, bonusCoins);
+    }
+}
+
+Task<int> UpdateLocalPlayerStats(Player player, int playerCoins) {
+    if (player.uid.isEmpty()) co_return player.settings.GetInt(coinsKey);
+    if (player.classId.isEmpty()) co_return playerCoins;
+    try {
+        const auto record = co_await ReadRecord(player);
+        if (!record || !record->Exists()) co_return playerCoins;
+        const int coins = record->Int("coins");
+        Log::Info("[PlayLevelManager] Updated local playerCoins from database: {0}", coins);
+        co_return coins;
+    } catch (const Failure& failure) {
+        Log::Warning("[PlayLevelManager] Failed to update local player stats: {0}", failure.what());
+        co_return player.settings.GetInt(coinsKey);
+    }
+}

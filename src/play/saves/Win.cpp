@@ -1,0 +1,60 @@
+#include "play/saves/Win.h"
+
+#include "data/ProgressRecords.h"
+#include "platform/Log.h"
+#include "play/saves/Ledger.h"
+#include "play/saves/WinProgress.h"
+
+namespace {
+
+Task<QStringList> LevelsWonBefore(DocumentReference record) {
+    try {
+        co_return LessonProgressRecord{co_await record.Get()}.CompletedLevelIds();
+    } catch (const StoreFailure& failure) {
+        // Offline, a record that this device has never seen is taken as empty, so that the win still counts.
+        if (failure.Code() != ErrorCode::NoConnection) throw;
+        co_return QStringList();
+    }
+}
+
+/// Levels are unlocked by the number of entries, so a replay adds none. True when the entry completes the lesson.
+Task<bool> SaveLevelCompletion(Player player, Win win) {
+    if (QStringList{player.classId, player.uid, player.chapterId, player.lessonId, win.levelId}.contains(QString())) {
+        Log::Error(
+            "[PlayLevelManager] Cannot save the level completion: classId='{0}', studentId='{1}', chapterId='{2}', "
+            "lessonId='{3}', levelId='{4}'",
+            player.classId, player.uid, player.chapterId, player.lessonId, win.levelId);
+        co_return false;
+    }
+    try {
+        const DocumentReference record = player.LessonProgress(player.lessonId);
+        const QStringList wonBefore = co_await LevelsWonBefore(record);
+        if (wonBefore.contains(win.levelId)) co_return false;
+
+        Log::Info("[PlayLevelManager] Saving level completion to: {0}", record.Path());
+        co_await record.Merge(LessonProgressRecord::FieldsForWin(win.levelId, win.livesLeft, player.clock.Now()));
+        Log::Info("[PlayLevelManager] Added completed level to array: {0}, lives left: {1}", win.levelId,
+                  win.livesLeft);
+        co_return CompletesLesson(win.levelId, win.lessonLevels, wonBefore);
+    } catch (const Failure& failure) {
+        Log::Error("[PlayLevelManager] Failed to save the level completion: {0}", failure.what());
+        co_return false;
+    }
+}
+
+}  // namespace
+
+Task<SavedWin> SaveWin(Player player, Win win, int playerCoins) {
+    co_await SaveLevelCompletion(player, win.reward.xp, win.reward.coins);
+    playerCoins = co_await UpdateLocalPlayerStats(player, playerCoins);
+    const bool completesLesson = co_await SaveLevelCompletion(player, win);
+    if (completesLesson) playerCoins = co_await PayLessonBonus(player, win.bonusCoins, playerCoins);
+    co_await UpdateChapterProgress(player);
+    co_return SavedWin{playerCoins, completesLesson};
+}
+
+Task<int> PayLessonBonus(Player player, int bonusCoins, int playerCoins) {
+    Log::Info("[PlayLevelManager] Lesson completed! Awarding bonus coins: {0}", bonusCoins);
+    co_await SaveLessonBonusCoins(player, bonusCoins);
+    co_return co_await UpdateLocalPlayerStats(player, playerCoins);
+}

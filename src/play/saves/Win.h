@@ -1,0 +1,27 @@
+#pragma once
+
+#include "play/PlayRules.h"
+#include "play/saves/Player.h"
+
+/// A won level.
+struct Win {
+    QString levelId;
+    QStringList lessonLevels;
+    int livesLeft = 0;
+    Reward reward;
+    /// Paid on top when this win is the one that completes the lesson.
+    int bonusCoins = 0;
+};
+
+struct SavedWin {
+    int playerCoins = 0;
+    bool completesLesson = false;
+};
+
+/// Stores all that a win brings: the reward, the completed level, the lesson's bonus, and the chapter's progress. The
+/// bonus is paid here, ahead of the panel that announces it, because no later win would bring it back to a student who
+/// left in between. A step that fails is logged, and the others still run.
+Task<SavedWin> SaveWin(Player player, Win win, int playerCoins);
+
+/// Pays the lesson's bonus, and gives the balance after it.
+Task<int> PayLessonBonus(Player player, int bonusCoins, int playerCoins);
