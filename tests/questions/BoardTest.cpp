@@ -1,4 +1,5 @@
 #include "questions/BoardFixture.h"
+#include "server_support/TestServer.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -35,6 +36,19 @@ TEST_F(Presenting, EveryKindIsJudgedOnceAnAttemptAndOnlyWhenComplete) {
         EXPECT_EQ(FindAll("submitButton").size(), 1);
         Review("question-" + record["questionType"].AsText());
     }
+}
+
+TEST_F(Presenting, EverySampleQuestionCanBeWon) {
+    TestServer server;
+    server.ImportFile(TAVIMO_SOURCE_DIR "/sample/class.json");
+    const QMap<QString, Fields> questions = server.List("questions");
+    for (const auto& [id, record] : questions.asKeyValueRange()) {
+        verdicts.clear();
+        Present(record);
+        AnswerRightly();
+        EXPECT_THAT(verdicts, ElementsAre(true)) << id;
+    }
+    EXPECT_FALSE(questions.isEmpty());
 }
 
 TEST_F(Presenting, OnlyTheChosenOptionIsColouredAndASubmittedOneStays) {

@@ -110,6 +110,19 @@ TEST_F(Words, ABlankWithoutAnAnswerIsHidden) {
     EXPECT_THAT(log.Lines(Log::Level::Warning), ElementsAre("⚠️ No DropSlots found!"));
 }
 
+TEST_F(Words, ABankWordThatWasMovedFindsItsWayBack) {
+    OpenQml(R"(
+        Item { id: bank; width: 400; height: 400; WordChip { id: chip; word: "int"; x: 30; y: 20 } }
+        Item { id: elsewhere; y: 600; width: 400; height: 200 })");
+    const Element chip = Find("wordChip");
+    chip.Get<DraggableWord>()->SnapTo(Find("elsewhere"));
+    EXPECT_EQ(chip.Parent().Name(), "elsewhere");
+    EXPECT_EQ(chip.LocalPosition(), QPointF());
+    chip.Get<DraggableWord>()->ResetToOriginal();
+    EXPECT_EQ(chip.Parent().Name(), "bank");
+    EXPECT_EQ(chip.Item()->position(), QPointF(30, 20));
+}
+
 TEST(PlacedWords, GrowWithTheScreen) {
     for (const auto& [width, size] : {std::pair(720, 25.0F), {1080, 28.125F}, {1920, 40.0F}, {3000, 40.0F}}) {
         EXPECT_FLOAT_EQ(PlacedWordFontSize(width), size) << width;

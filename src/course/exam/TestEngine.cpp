@@ -47,7 +47,7 @@ Task<> TestEngine::Play(TestKind kind, QString title, QStringList ids) {
     ResetTestUI();
     questionPanelTitle.SetText(title);
     ShuffleList(ids, needs->random.NewGenerator());
-    session = {.kind = kind, .currentTestQuestions = ids, .testStartedAt = needs->clock.Now()};
+    session = {.currentTestType = kind, .currentTestQuestions = ids, .testStartedAt = needs->clock.Now()};
     progressSlider.SetRange(0, session.Count());
     co_await LoadQuestion(0);
 }
@@ -169,8 +169,9 @@ void TestEngine::SubmitAnswer() {
 
 void TestEngine::ShowResultPanel() {
     AudioManager::Try(&AudioManager::PlayTestComplete);
-    resultHead.SetText(session.kind == TestKind::Pretest ? " Congratulations! You have completed the pre-test."
-                                                         : "Congratulations! You have completed the post-test.");
+    resultHead.SetText(session.currentTestType == TestKind::Pretest
+                           ? " Congratulations! You have completed the pre-test."
+                           : "Congratulations! You have completed the post-test.");
     resultSubHead.SetText("Let's keep building your knowledge by learning and playing more levels!");
     panels->questionTypespanel.Hide();
     board->ShowPanelOf(std::nullopt);
@@ -197,7 +198,7 @@ Task<> TestEngine::ReloadPageOnceSaved() {
 
 void TestEngine::EndUnsaved() {
     closeResultPanel();
-    overview->SayNotAvailable(session.kind);
+    overview->SayNotAvailable(session.currentTestType);
 }
 
 void TestEngine::BackTestOverview() {

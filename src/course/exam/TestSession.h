@@ -5,7 +5,7 @@
 
 /// One run of a test: its questions, the place in them, and the score so far.
 struct TestSession {
-    TestKind kind = TestKind::Pretest;
+    TestKind currentTestType = TestKind::Pretest;
     QStringList currentTestQuestions;  ///< The question ids, in the order of play.
     QDateTime testStartedAt;
     int currentQuestionIndex = 0;
@@ -14,7 +14,7 @@ struct TestSession {
     Array answeredQuestions;
 
     /// "pretest" or "posttest", as results are stored.
-    [[nodiscard]] QString TestType() const { return kind == TestKind::Pretest ? "pretest" : "posttest"; }
+    [[nodiscard]] QString TestType() const { return currentTestType == TestKind::Pretest ? "pretest" : "posttest"; }
     [[nodiscard]] int Count() const { return static_cast<int>(currentTestQuestions.size()); }
     [[nodiscard]] QString QuestionId() const { return currentTestQuestions.value(currentQuestionIndex); }
     [[nodiscard]] bool IsOnLastQuestion() const { return currentQuestionIndex >= Count() - 1; }
