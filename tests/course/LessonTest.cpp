@@ -118,14 +118,10 @@ TEST_F(Lessons, TheWayBackFromALevelOpensItsListWithFreshLocksAndThenItsChapter)
         Open(scene);
         TapText("Variables and Maths");
         OpenLevels("Maths and input");
-        TapText("1");
-        TapWithoutWaiting("startLevelButton");
+        StartLevel(1);
+        ASSERT_EQ(CurrentScene(), SceneName::playLevel);
         StoreWins("unit-2", "arithmetic", 1);
-        StoredSettings& settings = GetServices().settings;
-        settings.SetInt("ShouldLoadLevelsOnStart", 1);
-        settings.SetString("BackToLevels_LessonTitle", LevelData::levelLessonTitle);
-        settings.SetString("BackToLevels_AdminId", LevelData::AdminId);
-        Open(SceneName::topics);
+        Tap("backButton");
 
         ASSERT_TRUE(IsShown("viewLevelsPanel"));
         EXPECT_EQ(TextOf("levelsLessonTitle"), "Maths and input");
@@ -134,7 +130,7 @@ TEST_F(Lessons, TheWayBackFromALevelOpensItsListWithFreshLocksAndThenItsChapter)
         EXPECT_EQ(TextOf("topicTitle"), "Variables and Maths");
         EXPECT_THAT(Unlocked("lessonCard"), ElementsAre(true, true));
         for (const char* key : {"ShouldLoadLevelsOnStart", "BackToLevels_LessonTitle", "BackToLevels_AdminId"}) {
-            EXPECT_FALSE(settings.HasKey(key)) << key;
+            EXPECT_FALSE(GetServices().settings.HasKey(key)) << key;
         }
     }
 }

@@ -2,13 +2,12 @@
 
 #include "course/topics/Access.h"
 #include "course/topics/ProgressRules.h"
+#include "data/ChapterPercent.h"
 #include "data/CourseRecords.h"
 #include "data/ProgressRecords.h"
 #include "platform/Log.h"
 
 namespace {
-
-constexpr float complete = 100;
 
 Task<float> ComputeLessonProgress(StudentCourse course, QString adminChapterId, QString adminLessonId) {
     try {
@@ -26,24 +25,23 @@ Task<float> ComputeChapterProgress(StudentCourse course, QString adminChapterId,
     const QuerySnapshot lessons = co_await course.Lessons(adminChapterId).Get();
     Log::Info("LESSONS COUNT: {0}", lessons.Count());
 
-    float total = co_await CheckTestDone(course, globalChapterId, "pretest") ? complete : 0;
+    float total = co_await CheckTestDone(course, globalChapterId, "pretest") ? completePercent : 0;
     Log::Info("TOTAL PROGRESS PRE:{0}", total);
     for (const DocumentSnapshot& entry : lessons) {
         const qsizetype levels = LessonContentEntry{entry}.Levels().size();
         if (levels == 0) {
             Log::Warning("[UpdateChapterProgress] Lesson {0} has 0 levels, marking as complete (100%).", entry.Id());
-            total += complete;
+            total += completePercent;
         } else {
             Log::Info("Computing progress for lesson {0} with {1} levels", entry.Id(), levels);
-            total += complete * co_await ComputeLessonProgress(course, adminChapterId, entry.Id());
+            total += completePercent * co_await ComputeLessonProgress(course, adminChapterId, entry.Id());
         }
     }
     Log::Info("TOTAL PROGRESS LESSONS:{0}", total);
-    if (co_await CheckTestDone(course, globalChapterId, "posttest")) total += complete;
+    if (co_await CheckTestDone(course, globalChapterId, "posttest")) total += completePercent;
     Log::Info("TOTAL PROGRESS POST:{0}", total);
 
-    // The two tests and every lesson weigh the same.
-    const float progress = total / static_cast<float>(lessons.Count() + 2);
+    const float progress = ChapterPercentOf(total, lessons.Count());
     Log::Info("TOTAL PROGRESS CHAPTERPROG:{0}", progress);
     co_return progress;
 }
@@ -53,8 +51,8 @@ Task<std::optional<float>> StoredProgress(StudentCourse course, QString adminCha
 }
 
 void Fill(const Slider& slider, float progress) {
-    slider.SetRange(0, complete);
-    slider.SetValue(std::clamp(progress, 0.0F, complete));
+    slider.SetRange(0, completePercent);
+    slider.SetValue(std::clamp(progress, 0.0F, completePercent));
 }
 
 }  // namespace

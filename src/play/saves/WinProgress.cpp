@@ -1,5 +1,6 @@
 #include "play/saves/WinProgress.h"
 
+#include "data/ChapterPercent.h"
 #include "data/CourseRecords.h"
 #include "data/ProgressRecords.h"
 #include "data/TestHistoryRecord.h"
@@ -7,8 +8,6 @@
 #include "play/PlayRules.h"
 
 namespace {
-
-constexpr float complete = 100;
 
 Task<bool> CheckTestDone(Player player, QString globalChapterId, QString testType) {
     if (globalChapterId.isEmpty()) co_return false;
@@ -43,7 +42,7 @@ Task<float> ComputeLessonProgress(Player player, QString adminLessonId) {
         Log::Info("[ComputeLessonProgress] Lesson '{0}' finishedLevels={1}", adminLessonId, record.CompletedCount());
 
         const float fraction = WonFraction(record.CompletedCount(), levels);
-        Log::Info("[ComputeLessonProgress] Progress for lesson '{0}': {1}%", adminLessonId, fraction * complete);
+        Log::Info("[ComputeLessonProgress] Progress for lesson '{0}': {1}%", adminLessonId, fraction * completePercent);
         co_return fraction;
     } catch (const Failure& failure) {
         Log::Error("[ComputeLessonProgress] Error for lesson {0}: {1}", adminLessonId, failure.what());
@@ -58,9 +57,9 @@ Task<float> LessonPercent(Player player, DocumentSnapshot entry) {
     }
     if (LessonContentEntry{entry}.Levels().isEmpty()) {
         Log::Warning("[UpdateChapterProgress] Lesson {0} has 0 levels, marking as complete (100%).", entry.Id());
-        co_return complete;
+        co_return completePercent;
     }
-    const float percent = complete * co_await ComputeLessonProgress(player, entry.Id());
+    const float percent = completePercent * co_await ComputeLessonProgress(player, entry.Id());
     Log::Info("[UpdateChapterProgress] Lesson '{0}' progress: {1}%", entry.Id(), percent);
     co_return percent;
 }
@@ -72,14 +71,13 @@ Task<float> ChapterPercent(Player player, QString globalChapterId) {
 
     const bool pretestDone = co_await CheckTestDone(player, globalChapterId, "pretest");
     Log::Info("[UpdateChapterProgress] Pretest done: {0}", pretestDone);
-    float total = pretestDone ? complete : 0;
+    float total = pretestDone ? completePercent : 0;
     for (const DocumentSnapshot& entry : lessons) total += co_await LessonPercent(player, entry);
     const bool posttestDone = co_await CheckTestDone(player, globalChapterId, "posttest");
     Log::Info("[UpdateChapterProgress] Posttest done: {0}", posttestDone);
-    if (posttestDone) total += complete;
+    if (posttestDone) total += completePercent;
 
-    // The two tests and every lesson weigh the same.
-    const float progress = total / static_cast<float>(lessons.Count() + 2);
+    const float progress = ChapterPercentOf(total, lessons.Count());
     Log::Info("[UpdateChapterProgress] Computed chapterProgress: {0}% (totalProgress={1}, lessons={2})", progress,
               total, lessons.Count());
     co_return progress;
