@@ -9,26 +9,11 @@
 #include "server_support/TestServer.h"
 #include "support/Await.h"
 #include "support/Printers.h"
+#include "support/RawSite.h"
 
 using testing::HasSubstr;
 
 namespace {
-
-/// Answers every request with `head`, and then with `filler` for as long as it is read.
-class RawSite : public QTcpServer {
-public:
-    explicit RawSite(const QByteArray& head, const QByteArray& filler = {}) {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, [=, this] {
-            QTcpSocket* socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, [=] { socket->write(head); });
-            connect(socket, &QTcpSocket::bytesWritten, [=] {
-                if (socket->bytesToWrite() == 0) socket->write(filler);
-            });
-        });
-    }
-    [[nodiscard]] QString Url() const { return "http://127.0.0.1:" + QString::number(serverPort()); }
-};
 
 QByteArray RedirectTo(const QString& address) {
     return "HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + address.toUtf8() + "\r\n\r\n";
