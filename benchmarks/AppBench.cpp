@@ -4,9 +4,8 @@
 #include <ctime>
 
 #include "Figures.h"
-#include "app_support/Answering.h"
-#include "app_support/CourseTest.h"
-#include "engine/input/DragArea.h"
+#include "app_support/LiveSteps.h"
+#include "app_support/TestTaking.h"
 #include "platform/devices/Speaker.h"
 
 namespace {
@@ -37,7 +36,7 @@ Start StartOf(const QString& program, const QStringList& arguments) {
     return {milliseconds, mebibytes};
 }
 
-class Bench : public Answering<CourseTest> {
+class Bench : public LiveSteps<TestTaking> {
 protected:
     Bench() {
         // The fault proxy would be measured along with the app.
@@ -62,14 +61,6 @@ protected:
         OpenChapter("First Steps");
         OpenLevels("Hello, C++!");
         StartLevel(4);
-    }
-
-    void JoinTheQuiz() {
-        Open(game);
-        Tap("liveQuizButton");
-        Type("joinCodeInput", "QUIZ42");
-        Tap("joinButton");
-        WaitForScene(realtime);
     }
 
     static void RunFor(std::chrono::milliseconds time) {
@@ -139,7 +130,8 @@ TEST_F(Bench, Start) {
 TEST_F(Bench, Scenes) {
     // So that the scenes which need a selection have one.
     OpenALevel();
-    JoinTheQuiz();
+    Open(realtimeScan);
+    JoinQuiz("QUIZ42");
     LaunchInRealTime();
     double slowest = 0;
     for (const char* scene : {splash, slides, login, registration, menu, about, game, topics, lessonSlides, playLevel,

@@ -43,7 +43,7 @@ private:
     double seconds = 0;
 };
 
-AppTest::AppTest() : animations(std::make_unique<SteppedAnimations>()) {
+AppTest::AppTest() {
     using namespace std::chrono_literals;
     qInstallMessageHandler(FailOnWarning);
     options.dataFolder = folder.filePath("app");
@@ -65,6 +65,8 @@ void AppTest::TearDown() {
 
 void AppTest::Launch() {
     app.reset();
+    animations.reset();
+    animations = std::make_unique<SteppedAnimations>();
     app = std::make_unique<App>(options, device);
     QObject::connect(&GetServices().mixer, &AudioMixer::started,
                      [this](const QUrl& clip) { sounds << QFileInfo(clip.path()).baseName(); });
@@ -72,6 +74,15 @@ void AppTest::Launch() {
     GetEngine().Window().requestActivate();
     std::ignore = ProcessEventsUntil([this] { return GetEngine().Window().isActive(); });
     Resize(phone);
+}
+
+void AppTest::LaunchInRealTime() {
+    static Clock realClock;
+    app.reset();
+    animations.reset();
+    app = std::make_unique<App>(options, Device{realClock, device.random, device.network, device.cameras, device.gallery,
+                                                device.vibrator, device.keyboard});
+    app->Open({});
 }
 
 void AppTest::Open(const QString& scene) {

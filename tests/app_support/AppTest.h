@@ -28,6 +28,8 @@ protected:
     // Running
     /// Starts the app with `options`, on no scene. A running one is ended first without notice, as by a kill.
     void Launch();
+    /// The same on the real clock, for the benchmarks. The app then runs by itself, and must not be stepped.
+    void LaunchInRealTime();
     /// Loads a scene, launching the app if need be, and lets it settle.
     void Open(const QString& scene);
     /// The same for a scene that is given as text: an `Item` with this body, the app's QML modules imported.
