@@ -120,7 +120,8 @@ TEST_F(Bench, Start) {
     std::vector<double> real;
     for (int run = 0; run < 21; ++run) {
         bare.push_back(StartOf("bare_window", {}).milliseconds);
-        real.push_back(StartOf("tavimo", {"--verbose", "--data", options.dataFolder, "--server", options.server}).milliseconds);
+        real.push_back(
+            StartOf("tavimo", {"--verbose", "--data", options.dataFolder, "--server", options.server}).milliseconds);
     }
     Report("bare_start_ms", Percentile(bare, 0.5));
     Report("start_ms", Percentile(real, 0.5));
@@ -212,7 +213,8 @@ TEST_F(Bench, Memory) {
 TEST_F(Bench, Growth) {
     OpenALevel();
     // Ten scenes, so that both readings are taken on the same one.
-    const std::array tour{menu, about, login, registration, game, topics, lessonSlides, playLevel, profile, profileSettings};
+    const std::array tour{menu,   about,        login,     registration, game,
+                          topics, lessonSlides, playLevel, profile,      profileSettings};
     double early = 0;
     for (std::size_t load = 1; load <= 300; ++load) {
         Open(tour[load % tour.size()]);

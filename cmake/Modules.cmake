@@ -1,17 +1,21 @@
 # One target a folder, and the check that keeps dependencies pointing one way.
 
-# Parsing Qt's headers is most of a file's compile time, so it is done once for each of two sets.
-function(_tavimo_add_precompiled name library)
+# Parsing the common headers is most of a file's compile time, so it is done once for each kind of target.
+function(tavimo_add_precompiled name libraries)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE ${library})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${libraries})
     target_precompile_headers(${name} PRIVATE
         <algorithm> <chrono> <coroutine> <functional> <map> <memory> <optional> <random> <variant> <vector>
         <QDateTime> <QHash> <QJsonArray> <QJsonObject> <QMap> <QObject> <QPointer> <QSet> <QTimer> <QUrl> <QVariant>
         ${ARGN})
 endfunction()
-_tavimo_add_precompiled(precompiled_core Qt6::Core)
-_tavimo_add_precompiled(precompiled_quick Qt6::Quick <QImage> <QQmlComponent> <QQmlEngine> <QQuickItem>)
+tavimo_add_precompiled(precompiled_core Qt6::Core)
+tavimo_add_precompiled(precompiled_quick Qt6::Quick <QQmlComponent> <QQuickItem> <QQuickWindow>)
+set(TAVIMO_SCREEN_HEADERS <engine/Behaviour.h> <engine/elements/Controls.h> <platform/Log.h> <store/AuthService.h>
+                          <data/CacheFirstFetch.h> <data/Paths.h>)
+tavimo_add_precompiled(precompiled_screens Qt6::Quick ${TAVIMO_SCREEN_HEADERS})
 
 # Fails when a source includes a header of a folder that its target does not depend on.
 function(_tavimo_check_includes target sources depends)
@@ -26,8 +30,6 @@ function(_tavimo_check_includes target sources depends)
 
     foreach(source IN LISTS sources)
         file(STRINGS ${source} lines REGEX "^#include \".+/")
-        # The base of every failure is a lone header with nothing to link, which the protocol shares.
-        list(FILTER lines EXCLUDE REGEX "platform/Failure.h")
         foreach(line IN LISTS lines)
             string(REGEX REPLACE "^#include \"(.+)/[^/]+\".*" "\\1" owner "${line}")
             while(owner AND NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${owner}/CMakeLists.txt
@@ -80,7 +82,12 @@ function(tavimo_add_module target)
     endif()
 
     target_link_libraries(${target} PUBLIC Qt6::Quick)
-    target_precompile_headers(${target} REUSE_FROM precompiled_quick)
+    get_property(folders GLOBAL PROPERTY TAVIMO_FOLDERS_${target})
+    if(engine IN_LIST folders AND data IN_LIST folders)
+        target_precompile_headers(${target} REUSE_FROM precompiled_screens)
+    else()
+        target_precompile_headers(${target} REUSE_FROM precompiled_quick)
+    endif()
     # The generated type registration includes each header by its bare name.
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH directory)

@@ -2,10 +2,10 @@
 #include <QIcon>
 
 #include "app/App.h"
-#include "platform/Failure.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/devices/Speaker.h"
+#include "protocol/Failure.h"
 #include "shell/navigation/SceneNames.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/ScaledCanvas.h"
 #include "engine/elements/Template.h"
-#include "platform/Failure.h"
 #include "platform/Log.h"
+#include "protocol/Failure.h"
 
 namespace {
 

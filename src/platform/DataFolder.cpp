@@ -2,8 +2,8 @@
 
 #include <QSaveFile>
 
-#include "platform/Failure.h"
 #include "platform/Log.h"
+#include "protocol/Failure.h"
 
 namespace {
 

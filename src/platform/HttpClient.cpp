@@ -3,9 +3,9 @@
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 
-#include "platform/Failure.h"
 #include "platform/Format.h"
 #include "platform/Pictures.h"
+#include "protocol/Failure.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/Failure.h"
+#include "protocol/Failure.h"
 
 /// Why a request failed. Messages carry the name; the numbers below 100 are the auth service's error codes.
 enum class ErrorCode {

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <variant>
 
-#include "platform/Failure.h"
+#include "protocol/Failure.h"
 #include "protocol/Timestamp.h"
 
 class Value;

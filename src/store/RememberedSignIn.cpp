@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "platform/Failure.h"
 #include "platform/Log.h"
+#include "protocol/Failure.h"
 #include "protocol/Json.h"
 
 namespace {

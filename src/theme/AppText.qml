@@ -9,6 +9,9 @@ Text {
     font.pixelSize: Math.round(fontSize)
     // Hinted widths do not survive the canvas's scaling.
     font.hintingPreference: Font.PreferNoHinting
+    // The body font has no leading of its own.
+    lineHeight: font.family === Theme.bodyFont ? 1.15 : 1
+    topPadding: padding + (lineHeight - 1) * fontSize
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
 

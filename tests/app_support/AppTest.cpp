@@ -80,8 +80,8 @@ void AppTest::LaunchInRealTime() {
     static Clock realClock;
     app.reset();
     animations.reset();
-    app = std::make_unique<App>(options, Device{realClock, device.random, device.network, device.cameras, device.gallery,
-                                                device.vibrator, device.keyboard});
+    app = std::make_unique<App>(options, Device{realClock, device.random, device.network, device.cameras,
+                                                device.gallery, device.vibrator, device.keyboard});
     app->Open({});
 }
 

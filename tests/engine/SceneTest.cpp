@@ -3,7 +3,7 @@
 #include "app_support/AppTest.h"
 #include "engine/Behaviour.h"
 #include "engine/ScaledCanvas.h"
-#include "platform/Failure.h"
+#include "protocol/Failure.h"
 #include "shell/services/LoadingScope.h"
 
 using testing::ElementsAre;

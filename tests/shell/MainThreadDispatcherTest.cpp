@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "app_support/AppTest.h"
-#include "platform/Failure.h"
+#include "protocol/Failure.h"
 
 namespace {
 

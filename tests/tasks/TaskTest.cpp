@@ -5,7 +5,7 @@
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/FrameLoop.h"
 #include "engine/tasks/Race.h"
-#include "platform/Failure.h"
+#include "protocol/Failure.h"
 #include "support/Await.h"
 #include "support/LogCapture.h"
 #include "support/SteppedClock.h"

@@ -3,8 +3,8 @@
 #include "data/SceneData.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LinearLayoutGroup.h"
-#include "platform/Failure.h"
 #include "platform/Log.h"
+#include "protocol/Failure.h"
 #include "shell/navigation/SceneNames.h"
 
 bool IsPhoneScreen(QSize screen) {

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "platform/Failure.h"
+#include "protocol/Failure.h"
 
 namespace {
 
