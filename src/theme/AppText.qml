@@ -11,7 +11,7 @@ Text {
     font.hintingPreference: Font.PreferNoHinting
     // The body font has no leading of its own.
     lineHeight: font.family === Theme.bodyFont ? 1.15 : 1
-    topPadding: padding + (lineHeight - 1) * fontSize
+    topPadding: padding + (lineHeightMode === Text.ProportionalHeight ? (lineHeight - 1) * fontSize : 0)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
 

@@ -44,7 +44,6 @@ Backdrop {
 
             Layout.fillWidth: true
             color: Theme.mist
-            lineHeight: 1.2
             horizontalAlignment: Text.AlignHCenter
         }
     }

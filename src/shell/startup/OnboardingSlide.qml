@@ -46,7 +46,6 @@ Item {
             Layout.fillWidth: true
             // The same on every slide, so that nothing jumps from one to the next.
             Layout.minimumHeight: 150
-            lineHeight: 1.2
             horizontalAlignment: Text.AlignHCenter
         }
         Row {
