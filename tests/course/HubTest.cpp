@@ -79,7 +79,7 @@ TEST_F(Hub, OnlyAFullPullAsksTheServerForNewChapters) {
     Open(SceneName::game);
     AddChapters(1);
     Open(SceneName::game);
-    DragBy("chapterCard", {0, 120}, Pointer::Finger, [this] { EXPECT_LT(Find("refreshIndicator").Rotation(), 0); });
+    DragBy("chapterCard", {0, 90}, Pointer::Mouse, [this] { EXPECT_LT(Find("refreshIndicator").Rotation(), 0); });
     Wait(1);
     EXPECT_EQ(FindAll("chapterCard").size(), 3U);
 

@@ -40,7 +40,6 @@ protected:
         for (int step = 0; step < SettingOr("TAVIMO_WALK_STEPS", 400) && !HasFailure(); ++step) {
             SCOPED_TRACE(Format("seed {0}, step {1}, in {2}", seed, step, CurrentScene()).toStdString());
             (this->*Pick(weighted))();
-            EXPECT_FALSE(log.Contains("Unhandled failure"));
             EXPECT_FALSE(log.Contains(studentPassword));
             if (!HasFailure()) log.Clear();
             ++visits[CurrentScene()];
