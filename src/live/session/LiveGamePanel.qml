@@ -73,8 +73,8 @@ Item {
     ScrollArea {
         id: questionView
 
-        readonly property real room: height - 2 * padding
-        readonly property real buttonsHeight: multipleChoicePanel.visible
+        readonly property int room: height - 2 * padding
+        readonly property int buttonsHeight: multipleChoicePanel.visible
             ? Math.max(multipleChoicePanel.implicitHeight, panel.compact ? 0 : 0.5 * room)
             : Math.max(trueOrFalsePanel.implicitHeight, panel.compact ? 0 : 0.35 * room)
 
