@@ -31,7 +31,11 @@ QByteArray DocumentRow::Encode() const {
 QByteArray DocumentRow::EncodeMember(const QList<DocumentRow>& rows) {
     QByteArrayList encoded;
     for (const DocumentRow& row : rows) encoded.append(row.Encode());
-    return R"("documents":[)" + encoded.join(',') + ']';
+    return EncodeMember(encoded);
+}
+
+QByteArray DocumentRow::EncodeMember(const QByteArrayList& encodedRows) {
+    return R"("documents":[)" + encodedRows.join(',') + ']';
 }
 
 DocumentRow DocumentTable::Get(const DocumentPath& path) {

@@ -18,6 +18,7 @@ struct DocumentRow {
     [[nodiscard]] QByteArray Encode() const;
     /// The "documents" member of a message.
     [[nodiscard]] static QByteArray EncodeMember(const QList<DocumentRow>& rows);
+    [[nodiscard]] static QByteArray EncodeMember(const QByteArrayList& encodedRows);
 };
 
 class DocumentTable {

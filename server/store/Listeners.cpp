@@ -25,7 +25,7 @@ Listeners::Listeners(Database& database) : documents(database) {
     });
 }
 
-void Listeners::Add(Session& session, qint64 id, const Path& path) {
+QByteArray Listeners::Add(Session& session, qint64 id, const Path& path) {
     QHash<qint64, QString>& paths = pathsBySession[&session];
     if (paths.contains(id)) throw ProtocolError::Invalid("A listener has this id already");
     if (paths.size() >= maxListenersPerSession) throw ProtocolError::Invalid("Too many listeners");
@@ -34,10 +34,19 @@ void Listeners::Add(Session& session, qint64 id, const Path& path) {
     const auto [entry, isNew] = topics.try_emplace(path.Text());
     Topic& topic = entry->second;
     topic.listeners.emplace(&session, id);
-    if (!isNew) return;
-    topic.sendTimer.setSingleShot(true);
-    topic.sendTimer.callOnTimeout(
-        [this, &topic, isDocument = Path::NamesDocument(path.Text())] { SendChanges(topic, isDocument); });
+    const bool isDocument = Path::NamesDocument(path.Text());
+    if (isNew) {
+        topic.sendTimer.setSingleShot(true);
+        topic.sendTimer.callOnTimeout([this, &topic, isDocument] { SendChanges(topic, isDocument); });
+    }
+
+    try {
+        return isDocument ? DocumentRow::EncodeMember({documents.Get(DocumentPath::Parse(path.Text()))})
+                          : topic.mirror.Encode(documents, CollectionPath::Parse(path.Text()));
+    } catch (const ProtocolError&) {
+        Remove(&session, id);
+        throw;
+    }
 }
 
 void Listeners::Remove(Session* session, qint64 id) {
@@ -56,7 +65,9 @@ void Listeners::Note(const QString& topicPath, const QString& documentPath) {
     const auto entry = topics.find(topicPath);
     if (entry == topics.end()) return;
     Topic& topic = entry->second;
-    topic.changed.insert(DocumentPath::Parse(documentPath));
+    const DocumentPath document = DocumentPath::Parse(documentPath);
+    topic.changed.insert(document);
+    topic.mirror.MarkChanged(document);
     if (!topic.sendTimer.isActive()) topic.sendTimer.start(std::chrono::milliseconds(topic.quietAfter.remainingTime()));
 }
 

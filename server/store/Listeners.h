@@ -5,7 +5,7 @@
 #include <set>
 
 #include "server/Session.h"
-#include "server/storage/DocumentTable.h"
+#include "server/store/CollectionMirror.h"
 
 namespace Server {
 
@@ -15,7 +15,8 @@ class Listeners : public QObject {
 public:
     explicit Listeners(Database& database);
 
-    void Add(Session& session, qint64 id, const Path& path);
+    /// Returns the reply's `documents` member: what stands at the path now.
+    [[nodiscard]] QByteArray Add(Session& session, qint64 id, const Path& path);
     void Remove(Session* session, qint64 id);
     void Forget(Session* session);
 
@@ -23,6 +24,7 @@ private:
     struct Topic {
         std::set<std::pair<Session*, qint64>> listeners;
         std::set<DocumentPath> changed;
+        CollectionMirror mirror;
         QDeadlineTimer quietAfter;
         QTimer sendTimer;
     };

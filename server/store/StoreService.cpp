@@ -67,17 +67,15 @@ void StoreService::Listen(const QJsonObject& request, const Reply& reply) {
     Caller caller = reply.To()->GetCaller();
     caller.email.clear();
 
-    const auto start = [&](const auto& path, const auto& read) {
+    const auto start = [&](const auto& path) {
         RequireSight(caller, path, Sight::Whole);
-        const QList<DocumentRow> rows{(documents.*read)(path)};
-        listeners.Add(*reply.To(), reply.RequestId(), path);
-        reply.SendEncoded(DocumentRow::EncodeMember(rows));
+        reply.SendEncoded(listeners.Add(*reply.To(), reply.RequestId(), path));
     };
     const QString path = Json::TextAt(request, "path");
     if (Path::NamesDocument(path)) {
-        start(DocumentPath::Parse(path), &DocumentTable::Get);
+        start(DocumentPath::Parse(path));
     } else {
-        start(CollectionPath::Parse(path), &DocumentTable::List);
+        start(CollectionPath::Parse(path));
     }
 }
 

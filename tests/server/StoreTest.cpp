@@ -73,6 +73,21 @@ TEST_P(Store, StaleReadIsAConflictAlsoAfterDeletionAndRecreation) {
     EXPECT_EQ(commitAt(version), "conflict");
 }
 
+TEST_P(Store, ALaterListenerGetsWhatAListWouldGive) {
+    RawClient& teacher = server.Teacher();
+    for (const char* id : {"b", "d", "e", "f", "g"}) teacher.Call(Set(QString("s/1/p/") + id));
+    const QList<QJsonObject> bursts[] = {
+        {},
+        {Set("s/1/p/b", {{"score", 1}}), Set("s/1/p/c"), Delete("s/1/p/d"), Set("s/1/p/b/below/x")},
+        {Requests::DeleteTree("s/1/p"), Set("s/1/p/a")},
+    };
+    for (const QList<QJsonObject>& burst : bursts) {
+        for (const QJsonObject& request : burst) teacher.Send(request);
+        const QJsonValue heard = teacher.Call(Listen("s/1/p")).value("documents");
+        EXPECT_EQ(heard, teacher.Call(List("s/1/p")).value("documents"));
+    }
+}
+
 TEST_P(Store, ListenersGetASnapshotThenOnlyWhatChanged) {
     server.Import({{"s/1/p/a", {{"n", 1}}}, {"s/1/p/b", {{"n", 1}}}, {"s/1/p/c", {{"n", 1}}}});
     const qint64 onCollection = teacher.Send(Listen("s/1/p"));
