@@ -18,6 +18,14 @@ public:
     [[nodiscard]] DocumentReference Reference() const;
     [[nodiscard]] bool Exists() const { return state.fields.has_value(); }
 
+    /// Tells one state of a document from every other, also of other documents. Only a listener's snapshots have a
+    /// revision that can be relied on.
+    using Revision = std::pair<qint64, QString>;
+    [[nodiscard]] bool IsAt(const Revision& revision) const {
+        return state.version == revision.first && state.path.Text() == revision.second;
+    }
+    [[nodiscard]] Revision GetRevision() const { return {state.version, state.path.Text()}; }
+
     [[nodiscard]] Fields AllFields() const { return state.fields.value_or(Fields()); }
     [[nodiscard]] bool Has(const QString& field) const { return Exists() && state.fields->contains(field); }
     /// Null when the field is missing.

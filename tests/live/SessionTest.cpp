@@ -38,7 +38,7 @@ TEST_F(LiveSession, TheRankingWaitsUntilTheStudentCanNoLongerAnswer) {
     EXPECT_FALSE(IsShown("leaderboardPanel"));
     server.Merge(PlayerPath("~alan"), {{"score", "a million"}});
     WaitForHost([&] { return IsShown("leaderboardPanel"); });
-    EXPECT_THAT(ShownRanking(), ElementsAre("#1 Ada Lovelace 105", "#2 Grace Hopper 0"));
+    EXPECT_THAT(ShownRanking(), ElementsAre("#1 Ada Lovelace 105", "#2 Grace Hopper 0", "#3 Unknown 0"));
 }
 
 TEST_F(LiveSession, AQuizThatEndsInTheLobbyShowsTheFinalRankingAlone) {

@@ -5,19 +5,35 @@
 
 namespace {
 
-QList<Participant> ParticipantsIn(const QuerySnapshot& snapshot) {
-    QList<Participant> participants;
-    participants.reserve(snapshot.Count());
-    for (const DocumentSnapshot& document : snapshot) {
-        try {
-            participants.append(Participant::FromFields(document.AllFields()));
-        } catch (const WrongType& failure) {
-            // Students write their own records, and one of them must not be able to freeze everybody's ranking.
-            Log::Warning("Skipping participant {0}: {1}", document.Id(), failure.what());
-        }
+Participant ParticipantOf(const DocumentSnapshot& document) {
+    try {
+        return Participant::FromFields(document.AllFields());
+    } catch (const WrongType& failure) {
+        // Students write their own records, and one of them must not be able to freeze everybody's ranking.
+        Log::Warning("Could not read participant {0}: {1}", document.Id(), failure.what());
+        return {.uid = document.Id(), .displayName = "Unknown"};
     }
-    return participants;
 }
+
+/// Each snapshot holds the whole class, though few have changed; only those are converted again.
+class ParticipantList {
+public:
+    const QList<Participant>& Update(const QuerySnapshot& snapshot) {
+        participants.resize(snapshot.Count());
+        revisions.resize(snapshot.Count());
+        for (qsizetype place = 0; place < snapshot.Count(); ++place) {
+            const DocumentSnapshot& document = snapshot.Documents()[place];
+            if (document.IsAt(revisions[place])) continue;
+            participants[place] = ParticipantOf(document);
+            revisions[place] = document.GetRevision();
+        }
+        return participants;
+    }
+
+private:
+    QList<Participant> participants;
+    QList<DocumentSnapshot::Revision> revisions;
+};
 
 void LogEach(const QList<Participant>& participants) {
     for (const Participant& player : participants) {
@@ -37,9 +53,10 @@ ListenerRegistration ListenToSession(const DocumentReference& session,
 
 ListenerRegistration ListenToParticipants(const DocumentReference& session,
                                           std::function<void(QList<Participant>)> onUpdate) {
-    return Paths::Participants(session).Listen([onUpdate = std::move(onUpdate)](const QuerySnapshot& snapshot) {
-        QList<Participant> participants = ParticipantsIn(snapshot);
+    const auto list = std::make_shared<ParticipantList>();
+    return Paths::Participants(session).Listen([list, onUpdate = std::move(onUpdate)](const QuerySnapshot& snapshot) {
+        const QList<Participant>& participants = list->Update(snapshot);
         if (Log::KeepsInformation()) LogEach(participants);
-        onUpdate(std::move(participants));
+        onUpdate(participants);
     });
 }
