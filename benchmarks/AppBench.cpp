@@ -6,6 +6,8 @@
 #include "Figures.h"
 #include "app_support/LiveSteps.h"
 #include "app_support/TestTaking.h"
+#include "data/LevelData.h"
+#include "data/Paths.h"
 #include "platform/devices/Speaker.h"
 
 namespace {
@@ -134,6 +136,11 @@ TEST_F(Bench, Scenes) {
     Open(realtimeScan);
     JoinQuiz("QUIZ42");
     LaunchInRealTime();
+    // These two point into the store of the app that has just ended.
+    const auto chapter =
+        Paths::ChapterContent(GetServices().store, LevelData::AdminId).Document(LevelData::levelChapterId);
+    LevelData::levelDocRef = Paths::LessonContent(chapter).Document("lesson-1");
+    LevelData::questionRef = Paths::Question(GetServices().store, "hello-4");
     double slowest = 0;
     for (const char* scene : {splash, slides, login, registration, menu, about, game, topics, lessonSlides, playLevel,
                               realtimeScan, realtime, profile, profileSettings, practice, leaderboards}) {

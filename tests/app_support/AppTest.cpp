@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "data/LevelData.h"
+#include "data/SceneData.h"
 #include "platform/Format.h"
 
 namespace {
@@ -65,6 +67,8 @@ void AppTest::TearDown() {
 
 void AppTest::Launch() {
     app.reset();
+    SceneData::Clear();
+    LevelData::Clear();
     animations.reset();
     animations = std::make_unique<SteppedAnimations>();
     app = std::make_unique<App>(options, device);

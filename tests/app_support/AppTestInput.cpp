@@ -89,6 +89,8 @@ QPoint AppTest::Reach(const Element& element) const {
 
 void AppTest::MovePointer(Pointer pointer, QEventPoint::State state, QPoint position) {
     QQuickWindow* window = &GetEngine().Window();
+    // A finger cannot leave the screen.
+    position = {std::clamp(position.x(), 1, window->width() - 1), std::clamp(position.y(), 1, window->height() - 1)};
     if (pointer == Pointer::Mouse) {
         constexpr int milliseconds = 16;
         const auto action = state == QEventPoint::Pressed    ? QTest::MousePress
