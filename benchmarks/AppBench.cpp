@@ -95,8 +95,10 @@ protected:
         return Percentile(times, 0.5);
     }
 
-    /// Moves a finger back and forth, and times each frame from its pointer event on, without the rasterising.
-    void TimeFrames(QPoint from, QPoint stride, int strides, std::vector<double>& times) {
+    /// Drags the pointer, and times each frame from its pointer event on, without the rasterising.
+    void TimeFrames(
+        QPoint from, QPoint stride, int strides, std::vector<double>& times,
+        const std::function<void()>& whileHeld = [] {}) {
         QElapsedTimer raster;
         const QObject connections;
         QObject::connect(&GetEngine().Window(), &QQuickWindow::beforeRendering, &connections, [&] { raster.start(); });
@@ -112,6 +114,7 @@ protected:
             });
             times.push_back(whole - rasterising);
         }
+        whileHeld();
         MovePointer(Pointer::Mouse, QEventPoint::Released, from + stride * strides);
     }
 };
@@ -180,7 +183,7 @@ TEST_F(Bench, Frames) {
     std::vector<double> dragging;
     OpenALevel();
     for (int drag = 0; drag < 24; ++drag) {
-        TimeFrames(Reach(Find("wordChip")), {2, -6}, 30, dragging);
+        TimeFrames(Reach(Find("wordChip")), {2, -6}, 30, dragging, [&] { ASSERT_TRUE(IsShown("wordChip_Clone")); });
         Settle();
     }
     Report("frame_p99_ms_scrolling", Percentile(scrolling, 0.99));

@@ -14,8 +14,6 @@ double CanvasScaler::ScaleFactorFor(QSizeF screen) const {
 
 ScaledCanvas::ScaledCanvas(QQuickItem* parent) : QQuickItem(parent) {
     setTransformOrigin(TopLeft);
-    // The software renderer leaves hairlines in rounded shapes whose edges fall exactly between two pixels.
-    setPosition({0.011, 0.011});
     FollowParent();
 }
 

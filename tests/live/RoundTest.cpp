@@ -234,3 +234,20 @@ TEST_F(LiveRound, AStudentWhoseConnectionDropsCarriesOnWithTheirScore) {
     EXPECT_EQ(StoredAnswer(1).pointsEarned, 75);
     EXPECT_EQ(StoredScore(), 225);
 }
+
+TEST_F(LiveRound, PointsAreNotAddedAgainWhenOnlyTheReplyToTheirCommitWasLost) {
+    options.store.commitPatience = {};
+    EnterLobby();
+    OpenQuestion(0);
+    // This line is written between the transaction's read and its commit.
+    Log::SetSink([this](Log::Level, const QString& line) {
+        if (line.startsWith("[SCORE UPDATE]")) proxy.HoldReplies();
+        if (line.startsWith("[SCORE ERROR]")) proxy.Restore();
+    });
+    TapWithoutWaiting(ButtonOf("<iostream>"));
+    WaitForHost([&] { return StoredScore() == 100; });
+    proxy.Cut();
+    WaitForHost([&] { return GetServices().background.IsIdle(); });
+    GoOnline();
+    EXPECT_EQ(StoredScore(), 100);
+}

@@ -27,6 +27,8 @@ Task<> LessonSlidesViewer::LoadSlides(QStringList addresses) {
             continue;
         }
         connect(row, &QQuickItem::widthChanged, this, &LessonSlidesViewer::UpdateDividerWidth);
+        // Decoding takes the main thread, so what is there already gets drawn first.
+        co_await NextFrame();
         co_await LoadImageIntoImage(address, row.As<ImageView>());
     }
     UpdateDividerWidth();
