@@ -115,3 +115,9 @@ bool Value::operator==(const Value& other) const {
 std::ostream& Value::Print(std::ostream& out) const {
     return out << JsonText(*this).toStdString();
 }
+
+QStringList TextForms(const Array& values) {
+    QStringList texts;
+    for (const Value& value : values) texts << value.ToText();
+    return texts;
+}

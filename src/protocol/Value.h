@@ -112,3 +112,6 @@ private:
     Type type = Type::Null;
     std::variant<std::monostate, bool, qint64, double, QString, Timestamp, Array, Fields> content;
 };
+
+/// The text form of each element.
+[[nodiscard]] QStringList TextForms(const Array& values);

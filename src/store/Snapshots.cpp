@@ -35,7 +35,5 @@ Array DocumentSnapshot::List(const QString& field) const {
 }
 
 QStringList DocumentSnapshot::Texts(const QString& field) const {
-    QStringList texts;
-    for (const Value& element : List(field)) texts.append(element.ToText());
-    return texts;
+    return TextForms(List(field));
 }

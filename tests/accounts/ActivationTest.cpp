@@ -111,6 +111,8 @@ TEST_F(FirstLogin, ASecondTryGoesOnWithTheCreatedAccountAndThePasswordTypedLast)
     ExpectRefusal("Failed to create account. Please try again.");
 
     GoOnline();
+    Tap("backToLoginButton");
+    LogIn(email, "first-choice");
     ChoosePassword("second-choice", "second-choice");
     WaitForScene(SceneName::menu);
     EXPECT_EQ(StoredStudent()["status"], "active");

@@ -228,8 +228,8 @@ TEST_F(Registration, LeavingTheScreenDoesNotCutTheRecordWritesShort) {
     ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Created student doc"); }));
     proxy.HoldReplies();
     awaitsAnswers = false;
-    Tap("loginLink");
-    WaitForScene(SceneName::login);
+    EXPECT_FALSE(IsEnabled("loginLink"));
+    Open(SceneName::login);
     proxy.Restore();
     awaitsAnswers = true;
     Settle();

@@ -66,4 +66,21 @@ TEST_F(Topics, ARefreshShowsANewChapterAndTheNewName) {
     EXPECT_FALSE(IsShown("refreshIndicator"));
 }
 
+TEST_F(Topics, AChapterPageFollowsTheTeachersEdits) {
+    Open(SceneName::game);
+    TapText("First Steps");
+    server.Merge(coursePath + "/unit-1/preTest/test-1", {{"items", Array{"hello-1", "hello-2"}}});
+    server.Set(coursePath + "/unit-1/lessons/lesson-3", {{"lessonID", "input"}});
+    server.Set("chapters/first-steps/lessons/input", Stored("chapters/first-steps/lessons/hello"));
+
+    Open(SceneName::topics);
+    Tap("pretestCard");
+    EXPECT_TRUE(FindText("2 questions"));
+
+    Open(SceneName::topics);
+    PullDown("scrollRect", Pointer::Mouse);
+    WaitUntil([this] { return log.Contains("✅ Profile & topics refresh complete!"); });
+    EXPECT_EQ(FindAll("lessonCard").size(), 3U);
+}
+
 }  // namespace

@@ -90,9 +90,8 @@ TEST_F(Photo, EveryFailureIsToldAndLeavesNothingToSave) {
         PickPhoto(path);
         EXPECT_EQ(Status(), told);
         EXPECT_FALSE(IsEnabled("saveButton"));
+        EXPECT_EQ(ShownPicture(), "avatar-2.svg");
     }
-    Tap("cancelButton");
-    EXPECT_EQ(ShownPicture(), "avatar-2.svg");
 }
 
 TEST_F(Photo, CancelAlsoCoversAnUploadThatIsUnderWay) {

@@ -47,6 +47,8 @@ void RegisterManager::OnRegisterClick() {
 
 Task<> RegisterManager::Register(RegistrationForm form) {
     isRegistering = true;
+    // Whoever left now might never see the temporary password.
+    loginLink.SetInteractable(false);
     SetRegButtonState(false);
     try {
         if (const Refusal refusal = co_await Check(form)) {
@@ -59,6 +61,7 @@ Task<> RegisterManager::Register(RegistrationForm form) {
         ShowStatus("Registration failed. Please try again.", StatusColor::error);
     }
     isRegistering = false;
+    loginLink.SetInteractable(true);
     SetRegButtonState(true);
 }
 

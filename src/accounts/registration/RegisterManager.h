@@ -34,6 +34,7 @@ public:
     ELEMENT(Button, regButton)
     ELEMENT(Animator, buttonAnimator)
     ELEMENT(Toggle, termsToggle)
+    ELEMENT(Button, loginLink)
     ELEMENT(Panel, tos)
     ELEMENT(Panel, pp)
     REFERENCE(QrScannerPanel, qrScannerPanel)

@@ -16,6 +16,7 @@ Backdrop {
         regButton: regButton
         buttonAnimator: regButton
         termsToggle: termsToggle
+        loginLink: loginLink
         tos: tos
         pp: pp
         qrScannerPanel: scanner.panel

@@ -17,7 +17,8 @@ void PictureChooser::Start() {
 void PictureChooser::OnProfileSelected(int index) {
     if (index < 0 || index >= profileOptions.size()) return;
     selectedProfile = index + 1;
-    picture->Preview(profileOptions[index]);
+    pendingPicture = profileOptions[index];
+    picture->Preview(pendingPicture);
     Log::Info("✅ Selected static profile {0}", selectedProfile);
     emit pendingChanged();
     CloseProfilePanel();
@@ -60,11 +61,13 @@ Task<> PictureChooser::OnProfileImageClicked() {
 void PictureChooser::OnUploaded(const QString& address, const QImage& photo) {
     if (address.isEmpty()) {
         Log::Error("❌ UploadToCloudinary returned null/empty URL");
+        DropFailedPhoto();
         return feedbackText.SetText("❌ Upload failed: Empty URL returned.");
     }
     newProfileImageUrl = address;
     // Something else may have been picked meanwhile, but this is what Save will write.
-    picture->Preview(photo);
+    pendingPicture = photo;
+    picture->Preview(pendingPicture);
     emit pendingChanged();
     feedbackText.SetText("✅ Profile picture uploaded successfully!");
     CloseProfilePanel();
@@ -73,6 +76,11 @@ void PictureChooser::OnUploaded(const QString& address, const QImage& photo) {
 void PictureChooser::OnUploadFailed(const QString& error) {
     Log::Error("❌ Upload error: {0}", error);
     feedbackText.SetText("❌ Image upload failed: " + error);
+    DropFailedPhoto();
+}
+
+void PictureChooser::DropFailedPhoto() const {
+    Pending().isEmpty() ? picture->DropPreview() : picture->Preview(pendingPicture);
 }
 
 void PictureChooser::ClearPending() {

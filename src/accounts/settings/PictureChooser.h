@@ -43,9 +43,11 @@ private:
     Task<> OnProfileImageClicked();
     void OnUploaded(const QString& address, const QImage& photo);
     void OnUploadFailed(const QString& error);
+    void DropFailedPhoto() const;
     void ClearPending();
 
     Wired<Needs> needs{this};
+    Picture pendingPicture;
     QString newProfileImageUrl;
     /// Counting from 1.
     int selectedProfile = -1;

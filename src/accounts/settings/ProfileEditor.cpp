@@ -87,11 +87,13 @@ Task<> ProfileEditor::OnSaveClicked() {
         feedbackText.SetText(Format("❌ Error saving changes: {0}", failure.what()));
         co_return;
     }
-    // A picture or a name that came while the save ran is still to be saved.
+    // A picture, a name or an e-mail that came while the save ran is still to be saved.
     if (!picture.isEmpty() && picture == chooser->Pending()) chooser->MarkSaved();
     originalName = name;
     if (playerNameInput.Text().trimmed() == name) ShowName(name);
+    const QString typedSince = playerEmailInput.Text();
     AdoptEmail(changes.value("email", email).AsText());
+    if (typedSince.trimmed() != email) playerEmailInput.SetText(typedSince);
     changePasswordPanel.Hide();
     feedbackText.SetText("✅ Profile updated.");
 }

@@ -82,6 +82,10 @@ void LoginManager::OnLoginButtonClick() {
 
 Task<> LoginManager::LogIn(QString email, QString password) {
     if (!RequireServices() || !ValidateInput(email, password)) co_return;
+    // An activation that failed half-way has left an account without a record, which only it can still finish.
+    if (activation && activation->currentEmail == email && activation->accountPassword == password) {
+        co_return ShowChangePasswordPanel();
+    }
     Log::Info("Starting login process for email: {0}", email);
     feedbackText.SetText("Checking account...", StatusColor::busy);
     isVetting = true;
@@ -145,6 +149,10 @@ Task<> LoginManager::AttemptFirstLogin(QString email, QString password) {
     if (const auto* refusal = std::get_if<QString>(&found)) co_return Refuse(*refusal);
 
     activation = std::make_shared<Activation>(std::get<Activation>(found));
+    ShowChangePasswordPanel();
+}
+
+void LoginManager::ShowChangePasswordPanel() const {
     loginPanel.Hide();
     changePasswordPanel.Show();
     changePassFeedbackText.SetText("Please create a new password for your account.", StatusColor::busy);
@@ -179,7 +187,6 @@ Task<> LoginManager::SubmitNewPassword(QString password, QString confirmation) {
 }
 
 void LoginManager::BackToLogin() {
-    activation.reset();
     needs->auth.SignOut();
     passwordInput.SetText({});
     feedbackText.SetText({});

@@ -47,7 +47,7 @@ public:
 
     Q_INVOKABLE void OnForgotPasswordClicked();
     Q_INVOKABLE void RegisterButtonClick();
-    /// Gives up the activation.
+    /// Leaves the activation, signed out.
     Q_INVOKABLE void BackToLogin();
 
     Q_INVOKABLE void ToggleVisibility() { Flip(isPasswordVisible, passwordInput, toggleIcon); }
@@ -77,6 +77,7 @@ private:
 
     void Refuse(const QString& text);
     void ShowLoginPanel() const;
+    void ShowChangePasswordPanel() const;
     void SetLoginButtonState(bool enabled) const;
     void SetChangePasswordButtonState(bool enabled) const;
     void Flip(bool& isVisible, const InputField& input, const IconView& icon) const;

@@ -31,7 +31,7 @@ void OptionPresenter::SetupChoices(const Question& question) {
 }
 
 void OptionPresenter::OnSelectAnswer(const QString& choice, const Button& option) {
-    if (isLocked) return;
+    if (board.answerSubmitted) return;
     ResetChoiceVisuals();
     selectedAnswer = choice;
     board.Trace("Player selected: {0}", choice);
@@ -39,11 +39,10 @@ void OptionPresenter::OnSelectAnswer(const QString& choice, const Button& option
 }
 
 std::optional<Verdict> OptionPresenter::CheckAnswer(const Question& question) {
-    if (!selectedAnswer) {
+    if (!HasSelection()) {
         board.isTest ? Log::Info("No answer selected!") : board.Trace("No answer selected!");
         return std::nullopt;
     }
-    isLocked = true;
     board.Trace("Checking answer: '{0}' vs '{1}'", *selectedAnswer, question.answers.value(0));
     const Verdict verdict = JudgeOption(question, *selectedAnswer);
     board.Trace(verdict.isCorrect ? "Correct answer! Level completed!" : "Wrong answer!");
@@ -51,7 +50,6 @@ std::optional<Verdict> OptionPresenter::CheckAnswer(const Question& question) {
 }
 
 void OptionPresenter::ResetChoiceVisuals() {
-    isLocked = false;
     selectedAnswer.reset();
     for (const Button& option : currentOptions) option.SetColor(Qt::white);
 }

@@ -16,7 +16,8 @@ public:
     void ResetChoiceVisuals();
     void DisableOptions() const;
 
-    [[nodiscard]] bool HasSelection() const { return selectedAnswer.has_value(); }
+    /// A test does not take an option without text for an answer.
+    [[nodiscard]] bool HasSelection() const { return selectedAnswer && !(board.isTest && selectedAnswer->isEmpty()); }
     /// In the order on the screen.
     [[nodiscard]] const Array& ShownChoices() const { return shownChoices; }
 
@@ -27,7 +28,6 @@ private:
     Array shownChoices;
     std::vector<Button> currentOptions;
     std::optional<QString> selectedAnswer;
-    bool isLocked = false;
 };
 
 /// A row for each item, with a drop-down list of all the answers.

@@ -42,6 +42,8 @@ void ReadOptions(const Fields& record, bool isLevel, Question& question) {
         if (record.contains("choices")) Log::Warning("[PlayLevelManager] choices type: {0}", choices.TypeName());
     }
     Require(!question.choices.isEmpty(), "There are no options to choose from");
+    // A test counts such a question as wrong, but a level could not be won and would lock those behind it.
+    Require(!isLevel || TextForms(question.choices).contains(question.answers[0]), "The answer is none of the options");
 }
 
 void ReadPairs(const Fields& record, bool isLevel, Question& question) {
@@ -55,7 +57,7 @@ void ReadPairs(const Fields& record, bool isLevel, Question& question) {
     Require(!isLevel || question.answers.size() >= question.items.size(), "An item has no answer");
 }
 
-void ReadSentence(const Fields& record, Question& question) {
+void ReadSentence(const Fields& record, bool isLevel, Question& question) {
     Require(IsSingleValue(record.value("question")), "No question text found for drag and drop!");
     question.text = record.value("question").ToText();
 
@@ -66,8 +68,12 @@ void ReadSentence(const Fields& record, Question& question) {
 
     if (record.value("choices").IsArray()) question.choices = record.value("choices").AsArray();
     Require(!question.choices.isEmpty(), "No choices found for drag and drop question!");
-    const bool hasBlank = std::ranges::any_of(SplitSentence(question.text, BlankMarkers()), &SentenceToken::hasBlank);
-    Require(hasBlank && !question.answers.isEmpty(), "The sentence has no blank that expects a word");
+    const auto blanks = std::ranges::count_if(SplitSentence(question.text, BlankMarkers()), &SentenceToken::hasBlank);
+    Require(blanks > 0 && !question.answers.isEmpty(), "The sentence has no blank that expects a word");
+    const QStringList bank = TextForms(question.choices);
+    const auto isInBank = [&](const QString& word) { return bank.contains(word, Qt::CaseInsensitive); };
+    Require(!isLevel || std::ranges::all_of(question.answers.mid(0, blanks), isInBank),
+            "A blank's word is not in the bank");
 }
 
 }  // namespace
@@ -95,7 +101,7 @@ Question Question::Parse(const Fields& record, PlayedAs playedAs) {
 
     if (question.HasOptions()) ReadOptions(record, isLevel, question);
     if (kind == QuestionKind::Matching) ReadPairs(record, isLevel, question);
-    if (kind == QuestionKind::Debugging) ReadSentence(record, question);
+    if (kind == QuestionKind::Debugging) ReadSentence(record, isLevel, question);
     return question;
 }
 
@@ -116,12 +122,6 @@ Verdict JudgePairs(const Question& question, const QStringList& chosen, PlayedAs
 
 int PointsWorth(const Question& question) {
     return question.kind == QuestionKind::Matching ? static_cast<int>(question.answers.size()) : 1;
-}
-
-QStringList TextForms(const Array& values) {
-    QStringList texts;
-    for (const Value& value : values) texts << value.ToText();
-    return texts;
 }
 
 bool LooksLikeCode(const QString& text) {

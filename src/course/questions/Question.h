@@ -24,7 +24,7 @@ public:
 /// A question record that can be played.
 struct Question {
     /// Throws `UnanswerableQuestion` for a record of no known kind, a malformed one, and one that leaves nothing to
-    /// choose, match or fill. A level must also say what is right; a test then counts every option as wrong.
+    /// choose, match or fill. A level must also offer a right answer; a test then counts every answer as wrong.
     [[nodiscard]] static Question Parse(const Fields& record, PlayedAs playedAs);
 
     [[nodiscard]] bool HasOptions() const {
@@ -56,6 +56,5 @@ struct Verdict {
 /// The most points that a test gives for it.
 [[nodiscard]] int PointsWorth(const Question& question);
 
-[[nodiscard]] QStringList TextForms(const Array& values);
 /// Records do not say what is code, so this goes by line breaks and by the signs that prose does without.
 [[nodiscard]] bool LooksLikeCode(const QString& text);

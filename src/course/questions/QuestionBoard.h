@@ -54,7 +54,6 @@ private:
 
     std::optional<Question> shown;
     Button activeSubmitButton;
-    bool answerSubmitted = false;
     bool asksInCode = false;
     bool answersInCode = false;
 };

@@ -43,6 +43,8 @@ public:
     TEMPLATE(draggableWordTemplate)
     ELEMENT(Panel, dragDropButtonParent)
 
+    bool answerSubmitted = false;
+
     [[nodiscard]] RandomSource& Random() const { return needs->random; }
 
     /// Levels log every step, under their screen's tag; tests keep quiet.

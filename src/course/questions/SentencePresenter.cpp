@@ -12,12 +12,12 @@ void SentencePresenter::CreateSentenceAndBank(const Question& question) {
     board.dragDropQuestion.SetText(question.text);
     question.hasSingleAnswer ? board.Trace("Found single correct answer: {0}", question.answers.value(0))
                              : board.Trace("Found {0} correct answers", question.answers.size());
-    QStringList words = TextForms(question.choices);
-    if (!board.isTest) ShuffleForward(words, board.Random().Shared());
-    board.Trace("Shuffled drag-drop choices: {0}", words.join(", "));
+    QStringList currentChoices = TextForms(question.choices);
+    if (!board.isTest) ShuffleForward(currentChoices, board.Random().Shared());
+    board.Trace("Shuffled drag-drop choices: {0}", currentChoices.join(", "));
 
     BuildDynamicSentence(question);
-    CreateDraggableChoices(words);
+    CreateDraggableChoices(currentChoices);
 }
 
 void SentencePresenter::BuildDynamicSentence(const Question& question) {

@@ -8,6 +8,10 @@
 
 void ChapterPage::Load(const QString& adminChapterId, const QString& chapterId) {
     LoadLessonsFromStore(adminChapterId, chapterId);
+    LoadBar(adminChapterId);
+}
+
+void ChapterPage::LoadBar(const QString& adminChapterId) {
     barLoad.Start(ShowChapterProgress(context->Course(), adminChapterId, chapterProgressSlider, topicProgress));
 }
 
@@ -58,9 +62,10 @@ Task<> ChapterPage::AddTestCards(TestKind kind, CollectionReference tests, QStri
     const auto entries = co_await fetch.GetCollectionCacheFirst(tests);
     if (!entries) co_return;
     for (const DocumentSnapshot& entry : *entries) {
-        const QStringList items = TestListEntry{entry}.Items();
         const auto record = co_await fetch.GetDocumentCacheFirst(entry.Reference());
         if (!record || !record->Exists()) continue;
+        // The list may come from the cache, and the one pre-test attempt must not go to questions that were replaced.
+        const QStringList items = TestListEntry{*record}.Items();
         const Button card = kind == TestKind::Pretest
                                 ? AddCard(pretestTemplate, "pretest-title", NameOf(kind), isOpen)
                                 : AddCard(posttestTemplate, "posttest-title", NameOf(kind), isOpen);

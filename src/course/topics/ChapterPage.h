@@ -30,6 +30,7 @@ public:
     void Load(const QString& adminChapterId, const QString& chapterId);
     /// The same again, for when a saved result may have changed what is locked.
     void Reload() { Load(saveChapId, testHistoryChapId); }
+    void LoadBar(const QString& adminChapterId);
     /// The header and the cards, in place of a load that is still running. It does not fail.
     Future<> LoadLessonsFromStore(const QString& adminChapterId, const QString& chapterId);
     /// Removes the header and the cards, and ends a load that is running.

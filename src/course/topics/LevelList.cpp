@@ -11,11 +11,11 @@ QString AdminChapterIdOf(const DocumentReference& lessonEntry) {
     return lessonEntry.Path().section('/', -3, -3);
 }
 
-Future<> LevelList::LoadLevelsData(const QString& lessonTitle, const DocumentReference& adminRef) {
+void LevelList::LoadLevelsData(const QString& lessonTitle, const DocumentReference& adminRef) {
     panels->ClearLessonOverview();
     panels->ShowOnly(panels->viewLevelsPanel);
     panels->levelsLessonTitle.SetText(lessonTitle);
-    return load.Start(Load(lessonTitle, adminRef));
+    load.Start(Load(lessonTitle, adminRef));
 }
 
 void LevelList::Clear() {

@@ -21,7 +21,7 @@ public:
     ELEMENT(Button, startLevelButton)
 
     /// Shows the levels of the lesson-content entry `adminRef`, in place of a list that is still loading.
-    Future<> LoadLevelsData(const QString& lessonTitle, const DocumentReference& adminRef);
+    void LoadLevelsData(const QString& lessonTitle, const DocumentReference& adminRef);
     /// Also ends a load that is running.
     void Clear();
 

@@ -110,6 +110,7 @@ void TopicsManager::FinishCard(const Button& card, const ListedChapter& chapter)
 }
 
 Task<> TopicsManager::DoRefresh() {
+    const bool wasOpening = opening.IsRunning();
     opening.Stop();
     panels->ResetUITexts();
     panels->ShowOnly(panels->coloredPanel);
@@ -118,14 +119,23 @@ Task<> TopicsManager::DoRefresh() {
     levelList->Clear();
 
     co_await LoadCurrentStudentData(true);
-    co_await RenewCachedChapterList();
+    co_await RenewCachedLists();
     co_await LoadTopicsFromStore();
     if (!IsChapterHandedOver()) co_return;
     panels->ShowOnly(panels->viewLessonPanel);
+    // A refresh leaves the page's bar as it is, unless it came before the bar was ever filled.
+    if (wasOpening) chapterPage->LoadBar(SceneData::chapter);
     co_await chapterPage->LoadLessonsFromStore(SceneData::chapter, SceneData::globalChapter);
 }
 
-// This screen takes a collection from the cache whenever that has one, so a refresh would never find a new chapter.
-Task<> TopicsManager::RenewCachedChapterList() {
-    if (!context->currentAdminId.isEmpty()) co_await GetCollectionServerFirst(context->Course().chapterContent);
+// This screen takes a collection from the cache whenever that has one, so a refresh would never find anything new.
+Task<> TopicsManager::RenewCachedLists() {
+    if (context->currentAdminId.isEmpty()) co_return;
+    const CollectionReference chapters = context->Course().chapterContent;
+    co_await GetCollectionServerFirst(chapters);
+    if (chapterPage->saveChapId.isEmpty()) co_return;
+    const DocumentReference lastOpened = chapters.Document(chapterPage->saveChapId);
+    for (const auto list : {Paths::PreTests, Paths::LessonContent, Paths::PostTests}) {
+        co_await GetCollectionServerFirst(list(lastOpened));
+    }
 }

@@ -42,7 +42,7 @@ private:
     Future<> LoadTopicsFromStore();
     void FinishCard(const Button& card, const ListedChapter& chapter);
     Task<> DoRefresh();
-    Task<> RenewCachedChapterList();
+    Task<> RenewCachedLists();
 
     Wired<Needs> needs{this};
     Routine opening;

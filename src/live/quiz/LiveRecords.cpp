@@ -29,10 +29,7 @@ Live::Question Live::Question::FromFields(const Fields& fields) {
                             .text = read.Text("text"),
                             .correctAnswer = read.Int("correctAnswer"),
                             .explanation = read.Text("explanation")};
-    if (!fields.value("choices").IsNull()) {
-        question.choices.emplace();
-        for (const Value& choice : read.List("choices")) question.choices->append(choice.ToText());
-    }
+    if (!fields.value("choices").IsNull()) question.choices = TextForms(read.List("choices"));
     return question;
 }
 

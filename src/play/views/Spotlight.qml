@@ -26,8 +26,6 @@ Item {
     }
 
     Repeater {
-        id: confetti
-
         model: spotlight.hasConfetti ? 18 : 0
 
         Rectangle {
