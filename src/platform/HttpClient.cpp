@@ -10,6 +10,7 @@
 namespace {
 
 constexpr qsizetype largestAnswer = qsizetype{32} << 20;
+constexpr qsizetype readBufferSize = qsizetype{1} << 20;
 constexpr int mostRedirects = 8;
 
 /// A name inside a header's quotes must not be able to end them, or the line.
@@ -84,6 +85,8 @@ Future<HttpReply> HttpClient::Send(const QString& address, const HttpHeaders& he
     request.setMaximumRedirectsAllowed(mostRedirects);
     if (!network) network = std::make_unique<QNetworkAccessManager>();
     QNetworkReply* reply = send(*network, request);
+    // Unthrottled, Qt takes in a fast stream without telling us, and so past any limit.
+    reply->setReadBufferSize(readBufferSize);
     ++running;
 
     const auto result = std::make_shared<HttpReply>();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include "platform/Pictures.h"
 #include "server_support/HttpRecorder.h"
@@ -22,8 +23,10 @@ QByteArray RedirectTo(const QString& address) {
 TEST(Http, FetchesAPictureThroughARedirect) {
     HttpClient http;
     HttpRecorder site;
-    QImage picture(3, 2, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
+    // Noise, so that the file is several times the client's read buffer.
+    QImage picture(1200, 1000, QImage::Format_RGB32);
+    QRandomGenerator noise;
+    std::generate_n(reinterpret_cast<QRgb*>(picture.bits()), 1200 * 1000, [&] { return noise() | 0xff000000; });
     site.ReplyWith(200, EncodePng(picture), "image/png");
     const RawSite moved(RedirectTo(site.Url()));
     EXPECT_EQ(Await(http.GetPicture(moved.Url())), picture);
