@@ -32,7 +32,7 @@ protected:
             {60, &RandomWalk::TapSomething},  {6, &RandomWalk::TapInHaste},       {5, &RandomWalk::TypeSomething},
             {10, &RandomWalk::DragSomething}, {3, &RandomWalk::PressAKey},        {3, &RandomWalk::LetTimePass},
             {3, &RandomWalk::SwitchNetwork},  {2, &RandomWalk::LeaveDuringALoad}, {4, &RandomWalk::HostTheQuiz},
-            {1, &RandomWalk::TurnTheDevice},  {3, &RandomWalk::CheckForAWayOut}};
+            {1, &RandomWalk::JoinTheQuiz},    {1, &RandomWalk::TurnTheDevice},    {3, &RandomWalk::CheckForAWayOut}};
         std::vector<void (RandomWalk::*)()> weighted;
         for (const auto& [weight, move] : moves) weighted.insert(weighted.end(), weight, move);
 
@@ -82,7 +82,8 @@ private:
         if (controls.empty()) return {};
         // The ways out are on every screen; taking them every time would keep the walk on the surface.
         const auto leadsAway = [](const Element& control) {
-            return control.Name().endsWith("Tab") || control.Read("glyph") == "arrow_back";
+            return control.Name().endsWith("Tab") || control.Read("glyph") == "arrow_back" ||
+                   control.Read("text") == "Leave";
         };
         Element control = Pick(controls);
         for (int retry = 0; retry < 4 && leadsAway(control); ++retry) control = Pick(controls);
@@ -90,6 +91,8 @@ private:
     }
 
     void TapSomething() {
+        // A lobby offers only the way out.
+        if (CurrentScene() == SceneName::realtime && random.bounded(4) > 0) HostTheQuiz();
         const Element control = PickControl();
         control ? Tap(control, Pick(std::array{Pointer::Mouse, Pointer::Finger})) : Wait(0.5);
     }
@@ -147,6 +150,16 @@ private:
         }
         if (device.network.IsReachable()) proxy.Restore();
         awaitsAnswers = true;
+    }
+
+    void JoinTheQuiz() {
+        server.Merge(sessionPath, {{"status", "lobby"}});
+        Open(SceneName::game);
+        Tap("liveQuizButton");
+        if (CurrentScene() != SceneName::realtimeScan) return;
+        Type("joinCodeInput", "QUIZ42");
+        Tap("joinButton");
+        Wait(3);
     }
 
     void HostTheQuiz() {
