@@ -36,11 +36,13 @@ void AccountsTest::ChoosePassword(const QString& password, const QString& confir
     Tap("changePasswordButton");
 }
 
-void AccountsTest::TapAndCutOnceSignedIn(const QString& button) {
+QString AccountsTest::TapAndCutOnceSignedIn(const QString& button) {
     TapWithoutWaiting(button);
-    ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
+    EXPECT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
+    const QString signedIn = GetServices().auth.CurrentUid();
     proxy.Cut();
     Settle();
+    return signedIn;
 }
 
 QString AccountsTest::MailedPassword() const {

@@ -31,8 +31,8 @@ protected:
     void Register(const Applicant& applicant);
     void LogIn(const QString& email, const QString& password);
     void ChoosePassword(const QString& password, const QString& confirmation);
-    /// Taps the button, and loses the connection as soon as that has signed an account in.
-    void TapAndCutOnceSignedIn(const QString& button);
+    /// Taps the button, and loses the connection as soon as that has signed an account in. Returns its uid.
+    QString TapAndCutOnceSignedIn(const QString& button);
 
     /// The temporary password in the newest mail.
     [[nodiscard]] QString MailedPassword() const;

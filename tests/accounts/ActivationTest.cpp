@@ -104,9 +104,9 @@ TEST_F(FirstLogin, ASecondTryGoesOnWithTheCreatedAccountAndThePasswordTypedLast)
     LogIn(email, tempPassword);
     Type("newPasswordInput", "first-choice");
     Type("confirmPasswordInput", "first-choice");
-    TapAndCutOnceSignedIn("changePasswordButton");
+    uid = TapAndCutOnceSignedIn("changePasswordButton");
     ExpectRefusal("Account creation failed. Please try again.");
-    uid = GetServices().auth.CurrentUid();
+    EXPECT_FALSE(IsSignedIn());
     Tap("changePasswordButton");
     ExpectRefusal("Failed to create account. Please try again.");
 

@@ -66,6 +66,18 @@ TEST_F(Topics, ARefreshShowsANewChapterAndTheNewName) {
     EXPECT_FALSE(IsShown("refreshIndicator"));
 }
 
+TEST_F(Topics, ARefreshRunsThroughWhenTheStudentsNameIsNoText) {
+    Open(SceneName::topics);
+    server.Merge(StudentPath(), {{"name", 7}});
+
+    PullDown("scrollRect", Pointer::Mouse);
+    WaitUntil([this] { return log.Contains("✅ Profile & topics refresh complete!"); });
+    EXPECT_TRUE(log.Contains("Error loading the student's name: "));
+    EXPECT_TRUE(log.Contains("Error loading topics: "));
+    EXPECT_FALSE(IsShown("loadingPanel"));
+    EXPECT_FALSE(IsShown("refreshIndicator"));
+}
+
 TEST_F(Topics, AChapterPageFollowsTheTeachersEdits) {
     Open(SceneName::game);
     TapText("First Steps");

@@ -80,8 +80,10 @@ std::optional<QString> NewPasswordProblem(const QString& password, const QString
     return std::nullopt;
 }
 
-Task<std::optional<QString>> Activate(AuthService& auth, DocumentStore& store, Clock& clock,
-                                      std::shared_ptr<Activation> activation, QString password) {
+namespace {
+
+Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, DocumentStore& store, Clock& clock,
+                                              std::shared_ptr<Activation> activation, QString password) {
     const DocumentReference pendingRef = activation->currentStudentRef;
     const QString email = activation->currentEmail;
     try {
@@ -110,4 +112,15 @@ Task<std::optional<QString>> Activate(AuthService& auth, DocumentStore& store, C
         Log::Error("Unexpected error during password change: {0}", failure.what());
         co_return "Account creation failed. Please try again.";
     }
+}
+
+}  // namespace
+
+Task<std::optional<QString>> Activate(AuthService& auth, DocumentStore& store, Clock& clock,
+                                      std::shared_ptr<Activation> activation, QString password) {
+    std::optional<QString> failure = co_await ActivateSignedIn(auth, store, clock, std::move(activation), password);
+    // Else the next start would open the menu for an account whose record was never activated. A second try signs
+    // in again.
+    if (failure) auth.SignOut();
+    co_return failure;
 }

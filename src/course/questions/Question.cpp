@@ -31,6 +31,8 @@ void ReadOptions(const Fields& record, bool isLevel, Question& question) {
 
     if (question.kind == QuestionKind::TrueOrFalse) {
         question.choices = isLevel ? Array{"True", "False"} : Array{"true", "false"};
+        Require(!isLevel || TextForms(question.choices).contains(question.answers[0], Qt::CaseInsensitive),
+                "The answer is neither true nor false");
         return;
     }
     const Value choices = record.value("choices");

@@ -118,7 +118,12 @@ Task<> TopicsManager::DoRefresh() {
     chapterPage->Clear();
     levelList->Clear();
 
-    co_await LoadCurrentStudentData(true);
+    // A record that names the student badly must not leave the refreshed screen empty.
+    try {
+        co_await LoadCurrentStudentData(true);
+    } catch (const Failure& failure) {
+        Log::Error("Error loading the student's name: {0}", failure.what());
+    }
     co_await RenewCachedLists();
     co_await LoadTopicsFromStore();
     if (!IsChapterHandedOver()) co_return;
