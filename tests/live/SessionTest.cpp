@@ -153,3 +153,15 @@ TEST_F(LiveSession, ASessionThatHasBegunOpensOnItsQuestion) {
     EXPECT_EQ(log.Count("Question displayed"), 1);
     EXPECT_EQ(Stored(PlayerPath(uid))["score"], 0);
 }
+
+TEST_F(LiveSession, AGameThatHasBegunWithoutAQuestionSaysSoUntilOneOpens) {
+    EnterLobby();
+    ChangeSession({{"status", "inprogress"}, {"isQuestionActive", false}});
+    EXPECT_TRUE(IsShown("gamePanel"));
+    EXPECT_TRUE(FindText("Waiting for the next question..."));
+    Review("live-waiting");
+
+    OpenQuestion(0);
+    EXPECT_FALSE(FindText("Waiting for the next question..."));
+    EXPECT_EQ(ShownChoices().size(), 4);
+}

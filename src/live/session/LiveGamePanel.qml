@@ -128,4 +128,17 @@ Item {
             AnswerButton { id: falseButton }
         }
     }
+
+    // Between the start of the game and its first question, or when the app comes in while none is open.
+    WaitingNote {
+        anchors.centerIn: parent
+        width: Math.min(520, parent.width)
+        visible: questionText.text === "" && !multipleChoicePanel.visible && !trueOrFalsePanel.visible
+
+        AppText {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: "Waiting for the next question..."
+        }
+    }
 }
