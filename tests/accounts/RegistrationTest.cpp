@@ -184,6 +184,24 @@ TEST_F(Registration, AFailureAfterTheRecordStillTellsThePasswordThatNoMailBrough
     EXPECT_EQ(TextOf("feedbackText"), failure + '\n' + mailFailedText + MailedPassword());
 }
 
+TEST_F(Registration, AMailThatComesFirstWaitsForTheRecordToLand) {
+    FillIn({});
+    mail.ReplyWith(202);
+    TapWithoutWaiting("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Created student doc"); }));
+    proxy.HoldReplies();
+    awaitsAnswers = false;
+    ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Temporary password sent via SendGrid template."); }));
+    Wait(0.5);
+    EXPECT_EQ(TextOf("feedbackText"), "");
+
+    proxy.Restore();
+    awaitsAnswers = true;
+    Settle();
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_EQ(server.List(pendingPath + "/chapterProgress").size(), 3);
+}
+
 TEST_F(Registration, AClassWithoutATeacherGetsTheRecordAlone) {
     server.Set(classPath, {{"classCode", "TAVIMO1"}});
     FillIn({});

@@ -1,6 +1,7 @@
 #include "accounts/settings/AccountDeleter.h"
 
 #include "accounts/settings/AccountChanges.h"
+#include "platform/CatchSite.h"
 #include "platform/Log.h"
 #include "shell/navigation/SceneNames.h"
 
@@ -31,7 +32,7 @@ Task<> AccountDeleter::OnDeleteAccountSubmitted() {
                                                               editor->Record(), password);
         if (!hadRecord) co_return deleteFeedbackText.SetText("Student record not found.");
     } catch (const Failure& failure) {
-        Log::Error("Error deleting account: {0}", failure.what());
+        Log::Error("Error deleting account: {0}\n{1}", failure.what(), CatchSite());
         co_return deleteFeedbackText.SetText("❌ Incorrect password. Please try again.");
     }
     deleteAccountPanel.Hide();
