@@ -11,6 +11,7 @@ const Fields sentence = Debugging("x = @;", Array{"a", "b"}, "a");
 TEST_F(Sizing, AContainerIsAsHighAsItsChildrenAndNotThoseOfTheQuestionBefore) {
     const auto stacked = [&](const QString& name, int count) { return count * (Find(name).Height() + 50) + 50; };
     for (const PlayedAs playedAs : {PlayedAs::Level, PlayedAs::Test}) {
+        SCOPED_TRACE(playedAs == PlayedAs::Level ? "level" : "test");
         Present(TrueOrFalse("true"), playedAs);
         Present(choice, playedAs);
         EXPECT_EQ(Find("optionsParent").Height(), stacked("option", 4));

@@ -13,6 +13,9 @@ Item {
     readonly property int padding: 50
 
     Layout.fillWidth: true
+    // The column lays out only what is visible, so this is the width that a newly shown frame has until it does:
+    // the container is measured a frame after it was shown, which may come before that.
+    width: parent ? parent.width : 0
     // Children can outgrow the height that was worked out for them, as when the window gets narrower.
     implicitHeight: Math.max(0, sized.height - 2 * padding,
                              container.childrenRect.y + container.childrenRect.height - padding)
