@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
+
 #include "server_support/TestServer.h"
 #include "store_support/TestDevice.h"
 #include "support/Await.h"
@@ -18,9 +20,17 @@ protected:
     [[nodiscard]] std::optional<Fields> OnServer(const DocumentReference& document) {
         return server.Get(document.Path());
     }
-    /// Waits until the device's queue has gone out: a transaction starts only then.
+    /// Waits until the device's queue has gone out: a transaction starts only then. A transaction fails while the
+    /// device is still finding its way back to the server, which takes longer on a busy machine.
     void AwaitQueueSent() {
-        Await(device.Store().RunTransaction([](StoreTransaction&) -> Task<> { co_return; }));
+        for (const QDeadlineTimer patience(std::chrono::seconds(10));;) {
+            try {
+                return Await(device.Store().RunTransaction([](StoreTransaction&) -> Task<> { co_return; }));
+            } catch (const ProtocolError& error) {
+                if (error.Code() != ErrorCode::NoConnection || patience.hasExpired()) throw;
+            }
+            std::ignore = ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(20));
+        }
     }
 
     LogCapture log;
