@@ -23,6 +23,8 @@ TEST_F(Overlay, ShowsProgressClampedAndItsPercentRoundedHalfToEven) {
 
     Screen().EnableSpinnerAndSlider();
     Screen().SetProgressSmooth(0.875F, "", 1);
+    // The first step counts the frame of the call.
+    EXPECT_GT(Screen().progressBar.Value(), 0.375);
     Wait(0.5);
     EXPECT_NEAR(Screen().progressBar.Value(), 0.625, 0.02);
     EXPECT_NEAR(Screen().spinner.Rotation(), -90, 4);

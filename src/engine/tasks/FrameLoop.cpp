@@ -37,6 +37,7 @@ void FrameLoop::RunFrame() {
     if (std::exchange(inFrame, true)) return;
     const double now = clock.Elapsed();
     const auto duration = static_cast<float>(now - awakeSince);
+    frameDuration = duration;
     lastFrameAt = now;
     frameRequested = false;
 

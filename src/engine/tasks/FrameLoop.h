@@ -30,6 +30,8 @@ public:
     /// Ends after the layout pass of this frame, or of the next one when that is already over.
     [[nodiscard]] Future<> EndOfFrame();
     [[nodiscard]] Future<> Seconds(double seconds);
+    /// The duration of the frame that runs, or of the last one between frames.
+    [[nodiscard]] float FrameDuration() const { return frameDuration; }
 
     void RequestFrame();
     /// False when the loop sleeps, for good or until a timed wait is due.
@@ -51,6 +53,7 @@ private:
     bool inFrame = false;
     double lastFrameAt;
     double awakeSince;
+    float frameDuration = frameSeconds;
     std::vector<Promise<float>> frameWaits;
     std::vector<Promise<>> endWaits;
     std::multimap<double, Promise<>> timedWaits;

@@ -1,5 +1,6 @@
 #include "shell/services/LoadingScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Format.h"
@@ -105,9 +106,11 @@ void LoadingScreen::RestDots() {
 
 Task<> LoadingScreen::SmoothProgress(float target, float duration) {
     const auto start = static_cast<float>(progressBar.Value());
-    for (float elapsed = 0; elapsed < duration;) {
-        SetProgress(std::lerp(start, target, elapsed / duration), {});
-        elapsed += co_await NextFrame();
+    float elapsed = 0;
+    // Each step counts the frame that it runs in, so the bar reaches the target's value a frame before it is set.
+    for (float frame = GetEngine().Frames().FrameDuration(); elapsed < duration; frame = co_await NextFrame()) {
+        elapsed += frame;
+        SetProgress(std::lerp(start, target, std::clamp(elapsed / duration, 0.0F, 1.0F)), {});
     }
     SetProgress(target, {});
 }
