@@ -115,7 +115,7 @@ void DocumentCache::Put(const DocumentState& document) {
 
 void DocumentCache::Forget(const DocumentPath& path) {
     storedVersions.remove(path);
-    // Without this document the collection is no longer known in full.
-    database.Run("DELETE FROM answered WHERE collection = ? AND filter = '{}'", {path.Parent().Text()});
+    // Without this document neither the collection nor any answer that may have held it is known in full.
+    database.Run("DELETE FROM answered WHERE collection = ?", {path.Parent().Text()});
     database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {path.Parent().Text(), path.Id()});
 }

@@ -47,11 +47,16 @@ TEST_P(Cache, LetsGoOfWhatTheServerNoLongerLists) {
     Await(classes.Get());
     EXPECT_THAT(IdsOf(Await(classes.Get(Source::Cache))), ElementsAre("7b"));
 
-    server.Set("classes/7b", {{"classCode", "NEW"}});
+    server.Set("classes/7b", {{"classCode", "CODE7B"}, {"room", 1}});
     const StoreQuery byOldCode = classes.WhereEqualTo("classCode", "CODE7B");
+    const StoreQuery byRoom = classes.WhereEqualTo("room", 1);
+    Await(byOldCode.Get());
+    Await(byRoom.Get());
+    server.Set("classes/7b", {{"classCode", "NEW"}, {"room", 1}});
     Await(byOldCode.Get());
     EXPECT_THAT(IdsOf(Await(byOldCode.Get(Source::Cache))), IsEmpty());
     EXPECT_TRUE(ErrorOf(classes.Get(Source::Cache))) << "7b still exists, so an empty list would be wrong";
+    EXPECT_TRUE(ErrorOf(byRoom.Get(Source::Cache))) << "7b is still in that room";
 }
 
 TEST_P(Cache, BelongsToOneAccount) {
