@@ -119,13 +119,14 @@ TEST_F(TwoServers, TransactionsThroughBothLoseNoUpdate) {
 
 TEST(LostDatabase, IsAnErrorUntilItIsBackAndThenClientsAreMadeToCatchUp) {
     TestServer first(Backend::PostgreSql);
-    Student ada(first, "ada@x");
+    // Signed out, so that no check of a sign-in that meets the outage closes it before the database is back.
+    RawClient reader(first.Url());
     first.Postgres().Stop();
     EXPECT_EQ(first.Teacher().Outcome(Set("a/x")), "storage-failed");
-    EXPECT_EQ(ada.Outcome(Get("classes/c")), "storage-failed");
+    EXPECT_EQ(reader.Outcome(Get("classes/c")), "storage-failed");
 
     first.Postgres().Start();
-    ASSERT_TRUE(ada.AwaitClose());
+    ASSERT_TRUE(reader.AwaitClose());
     RawClient listener(first.Url());
     listener.Call(Listen("classes/c"));
     TestServer second({.arguments = {"--database", first.Postgres().Url()}});
