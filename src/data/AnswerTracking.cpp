@@ -25,7 +25,7 @@ Task<> Append(StoreTransaction& transaction, DocumentReference question, QString
 
 }  // namespace
 
-Future<> TrackAnswer(DocumentStore& store, const QString& questionId, const QString& uid, bool isCorrect,
+Future<> TrackAnswer(const AccountStore& store, const QString& questionId, const QString& uid, bool isCorrect,
                      const TrackingLists& lists) {
     const DocumentReference question = Paths::Question(store, questionId);
     const Future<> appended = store.RunTransaction(

@@ -17,5 +17,5 @@ struct TrackingLists {
 
 /// Appends `uid` to the question's list of right or of wrong answers, in a transaction, also when it is already there.
 /// It logs its own success or failure and never fails, and it runs to its end whether or not anybody waits.
-Future<> TrackAnswer(DocumentStore& store, const QString& questionId, const QString& uid, bool isCorrect,
+Future<> TrackAnswer(const AccountStore& store, const QString& questionId, const QString& uid, bool isCorrect,
                      const TrackingLists& lists);

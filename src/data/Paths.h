@@ -6,14 +6,14 @@
 namespace Paths {
 
 /// Class records, by class document id.
-inline CollectionReference Classes(DocumentStore& store) {
+inline CollectionReference Classes(const AccountStore& store) {
     return store.Collection("classes");
 }
 /// Pending student records by e-mail and activated ones by uid, side by side.
 inline CollectionReference Students(const DocumentReference& classRecord) {
     return classRecord.Collection("students");
 }
-inline DocumentReference Student(DocumentStore& store, const QString& classDocId, const QString& uidOrEmail) {
+inline DocumentReference Student(const AccountStore& store, const QString& classDocId, const QString& uidOrEmail) {
     return Students(Classes(store).Document(classDocId)).Document(uidOrEmail);
 }
 /// Chapter progress records, by admin chapter id.
@@ -29,12 +29,12 @@ inline CollectionReference TestHistory(const DocumentReference& student) {
     return student.Collection("testHistory");
 }
 /// Activity log entries, by ids that the store makes.
-inline CollectionReference ActivityLogs(DocumentStore& store) {
+inline CollectionReference ActivityLogs(const AccountStore& store) {
     return store.Collection("activity_logs");
 }
 
 /// A teacher's course: chapter-content entries, by admin chapter id.
-inline CollectionReference ChapterContent(DocumentStore& store, const QString& adminId) {
+inline CollectionReference ChapterContent(const AccountStore& store, const QString& adminId) {
     return store.Collection("admins").Document(adminId).Collection("chapter-content");
 }
 /// Test list entries.
@@ -48,18 +48,18 @@ inline CollectionReference PostTests(const DocumentReference& chapterContent) {
 inline CollectionReference LessonContent(const DocumentReference& chapterContent) {
     return chapterContent.Collection("lessons");
 }
-inline DocumentReference Chapter(DocumentStore& store, const QString& globalChapterId) {
+inline DocumentReference Chapter(const AccountStore& store, const QString& globalChapterId) {
     return store.Collection("chapters").Document(globalChapterId);
 }
-inline DocumentReference Lesson(DocumentStore& store, const QString& globalChapterId, const QString& globalLessonId) {
+inline DocumentReference Lesson(const AccountStore& store, const QString& globalChapterId, const QString& globalLessonId) {
     return Chapter(store, globalChapterId).Collection("lessons").Document(globalLessonId);
 }
-inline DocumentReference Question(DocumentStore& store, const QString& questionId) {
+inline DocumentReference Question(const AccountStore& store, const QString& questionId) {
     return store.Collection("questions").Document(questionId);
 }
 
 /// Live session records, by session id.
-inline CollectionReference GameSessions(DocumentStore& store) {
+inline CollectionReference GameSessions(const AccountStore& store) {
     return store.Collection("gameSessions");
 }
 /// Participant records, by uid.

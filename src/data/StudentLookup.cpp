@@ -22,7 +22,7 @@ Task<std::optional<DocumentSnapshot>> Read(DocumentReference document, LookupRea
 
 }  // namespace
 
-Task<StudentLookup> StudentLookup::Begin(DocumentStore& store, QString recordId, LookupReads reads) {
+Task<StudentLookup> StudentLookup::Begin(AccountStore store, QString recordId, LookupReads reads) {
     StudentLookup lookup(recordId, reads);
     if (recordId.isEmpty()) co_return lookup;
     if (const auto classes = co_await Read(Paths::Classes(store), reads)) lookup.classes = classes->Documents();
@@ -39,7 +39,7 @@ Task<std::optional<Enrolment>> StudentLookup::Next(std::function<void(const QStr
     co_return std::nullopt;
 }
 
-Task<std::optional<Enrolment>> FindStudent(DocumentStore& store, QString uid, LookupReads reads) {
+Task<std::optional<Enrolment>> FindStudent(AccountStore store, QString uid, LookupReads reads) {
     StudentLookup lookup = co_await StudentLookup::Begin(store, uid, reads);
     co_return co_await lookup.Next();
 }

@@ -32,7 +32,7 @@ class StudentLookup {
 public:
     /// Reads the classes. `recordId` is the uid, or the e-mail of a pending record; with an empty one (nobody is signed
     /// in) nothing is read.
-    static Task<StudentLookup> Begin(DocumentStore& store, QString recordId, LookupReads reads = {});
+    static Task<StudentLookup> Begin(AccountStore store, QString recordId, LookupReads reads = {});
 
     [[nodiscard]] qsizetype ClassCount() const { return classes.size(); }
 
@@ -50,4 +50,4 @@ private:
 };
 
 /// The first class that holds the student.
-Task<std::optional<Enrolment>> FindStudent(DocumentStore& store, QString uid, LookupReads reads = {});
+Task<std::optional<Enrolment>> FindStudent(AccountStore store, QString uid, LookupReads reads = {});

@@ -11,3 +11,11 @@ protected:
     AppService() = default;
     ~AppService() = default;
 };
+
+/// Marks a service that acts for whoever is signed in at the moment of each call. Work that outlives a screen must not
+/// hold one, or it would go on as the next student: it takes what the service hands out for the account that began it.
+class ActsForWhoeverIsSignedIn {
+protected:
+    ActsForWhoeverIsSignedIn() = default;
+    ~ActsForWhoeverIsSignedIn() = default;
+};

@@ -119,8 +119,6 @@ void AuthService::Adopt(const std::optional<RememberedSignIn>& next) {
     if (!previous && !next) return;
     next ? next->Save(folder) : RememberedSignIn::Erase(folder);
     store.SwitchAccount(CurrentUid(), Token(), DocumentStore::Leaving::ByChoice);
-    // Offline this fails, and nothing is lost: the device has forgotten the token.
-    if (previous) calls.Spawn(Tell(Requests::SignOut(previous->token)));
 }
 
 void AuthService::EndSignIn() {

@@ -38,7 +38,8 @@ public:
     Future<AuthUser> SignIn(const QString& email, const QString& password);
     /// Signs the new account in. Fails with `InvalidEmail`, `EmailInUse` or `WeakPassword`.
     Future<AuthUser> CreateAccount(const QString& email, const QString& password);
-    /// Takes effect at once, also offline. Writes that are still queued wait for the account's next sign-in.
+    /// Takes effect at once, also offline. The account's queued writes, and those of work that it began before, are
+    /// still delivered under this sign-in, which the store ends on the server once they are (see `DepartedAccounts`).
     void SignOut();
     Future<> SendPasswordResetEmail(const QString& email);
 

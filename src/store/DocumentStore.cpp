@@ -2,10 +2,13 @@
 
 #include "protocol/Json.h"
 #include "store/AccountData.h"
+#include "store/DepartedAccounts.h"
 #include "store/SnapshotListeners.h"
 #include "store/TransactionRunner.h"
 
 namespace {
+
+const StoreFailure signedOut(ErrorCode::NoConnection, "No connection to the server for an account that has signed out");
 
 StoreFailure CacheMiss(const Path& path, Source source) {
     if (source == Source::Cache) return {ErrorCode::NotFound, path.Text() + " is not in the cache"};
@@ -26,53 +29,81 @@ void CheckSendable(const Write& write) {
 DocumentStore::DocumentStore(ServerConnection& connection, QString folder)
     : connection(connection),
       folder(std::move(folder)),
+      departed(std::make_unique<DepartedAccounts>(connection, this->folder)),
       listeners(std::make_unique<SnapshotListeners>(*this, connection)),
       transactions(std::make_unique<TransactionRunner>(connection, account)) {}
 
 DocumentStore::~DocumentStore() {
     calls.StopAll();
     if (account) account->queue->Abandon();
-}
-
-Future<> DocumentStore::RunTransaction(TransactionFunction function) {
-    return calls.Spawn(transactions->Run(std::move(function)));
+    departed->Abandon();
 }
 
 bool DocumentStore::IsBusy() const {
-    return !calls.IsIdle() || listeners->IsSubscribing() || (account && account->queue->IsSending());
+    return !calls.IsIdle() || listeners->IsSubscribing() || (account && account->queue->IsSending()) ||
+           departed->IsSending();
 }
 
 void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leaving leaving) {
     connection.SetToken(token);
+    const QString leftWith = std::exchange(this->token, token);
     if (account && account->uid == uid) return;
 
     const auto previous = std::exchange(account, {});
-    if (!uid.isEmpty()) account = std::make_shared<AccountData>(folder, uid, connection);
-    if (previous) leaving == Leaving::Refused ? previous->queue->Refuse() : previous->queue->Close();
+    const auto previousData = std::exchange(signedIn, {});
+    if (!uid.isEmpty()) {
+        std::tie(signedIn, account) = departed->Reclaim(uid);
+        if (!signedIn) signedIn = std::make_shared<AccountData>(folder, uid, connection);
+        if (!account) account = departed->Hold(signedIn);
+    }
+    if (!previous) return;
+    if (leaving == Leaving::Refused) {
+        previous->queue->Refuse();
+        return departed->Retire(previousData, previous);
+    }
+    previous->queue->Close();
+    departed->Add(previousData, previous, {{previous->uid, {}}, leftWith});
 }
 
 void DocumentStore::EraseAccount(const QString& uid) {
+    departed->Forget(uid);
     AccountData::Erase(folder, uid);
 }
 
-Future<DocumentSnapshot> DocumentStore::Read(const DocumentPath& path, Source source) {
-    return calls.Spawn(ReadDocument(path, source));
+std::shared_ptr<AccountData> DocumentStore::AccountOf(const AccountStore& owner) const {
+    if (!owner.account) return account;
+    // Anything else would be an account that is gone with its store.
+    if (owner.account != account && !departed->Keeps(owner.account)) throw signedOut;
+    return owner.account;
 }
 
-Future<QuerySnapshot> DocumentStore::Read(const Query& query, Source source) {
-    return calls.Spawn(ReadQuery(query, source));
+Future<DocumentSnapshot> DocumentStore::Read(const AccountStore& reader, const DocumentPath& path, Source source) {
+    return calls.Spawn(ReadDocument(reader, path, source));
 }
 
-Future<> DocumentStore::Apply(const Write& write) {
+Future<QuerySnapshot> DocumentStore::Read(const AccountStore& reader, const Query& query, Source source) {
+    return calls.Spawn(ReadQuery(reader, query, source));
+}
+
+Future<> DocumentStore::Apply(const AccountStore& writer, const Write& write) {
     CheckSendable(write);
-    if (const auto writer = account) return writer->queue->Add(write);
+    // An account that has signed out meanwhile still has its queue, which is delivered under its own sign-in.
+    if (const auto account = AccountOf(writer)) return account->queue->Add(write);
     return calls.Spawn(ApplySignedOut(write));
 }
 
-Task<DocumentSnapshot> DocumentStore::ReadDocument(DocumentPath path, Source source) {
-    const auto reader = account;
+Future<> DocumentStore::RunTransaction(const AccountStore& runner, TransactionFunction function) {
+    return calls.Spawn(RunAs(runner, std::move(function)));
+}
+
+Task<> DocumentStore::RunAs(AccountStore runner, TransactionFunction function) {
+    co_await transactions->Run(std::move(function), AccountOf(runner));
+}
+
+Task<DocumentSnapshot> DocumentStore::ReadDocument(AccountStore owner, DocumentPath path, Source source) {
+    const auto reader = AccountOf(owner);
     std::optional<DocumentState> state;
-    if (const auto reply = co_await AskServer(Requests::Get(path), source)) {
+    if (const auto reply = co_await AskServer(Requests::Get(path), source, reader)) {
         state = DocumentState::FromJson(Json::ObjectAt(*reply, "document"));
         if (reader) reader->cache.Remember(*state);
     } else if (reader) {
@@ -81,13 +112,13 @@ Task<DocumentSnapshot> DocumentStore::ReadDocument(DocumentPath path, Source sou
 
     if (reader) state = reader->queue->Overlay(path, state);
     if (!state) throw CacheMiss(path, source);
-    co_return DocumentSnapshot(*this, *state);
+    co_return DocumentSnapshot(owner, *state);
 }
 
-Task<QuerySnapshot> DocumentStore::ReadQuery(Query query, Source source) {
-    const auto reader = account;
+Task<QuerySnapshot> DocumentStore::ReadQuery(AccountStore owner, Query query, Source source) {
+    const auto reader = AccountOf(owner);
     std::optional<QList<DocumentState>> states;
-    if (const auto reply = co_await AskServer(Requests::List(query), source)) {
+    if (const auto reply = co_await AskServer(Requests::List(query), source, reader)) {
         states = DocumentState::AllIn(*reply);
         if (reader) reader->cache.Remember(query, *states);
     } else if (reader) {
@@ -98,15 +129,21 @@ Task<QuerySnapshot> DocumentStore::ReadQuery(Query query, Source source) {
     if (reader) states = reader->queue->Overlay(query.collection, *states);
     QList<DocumentSnapshot> documents;
     for (const DocumentState& state : std::as_const(*states)) {
-        if (state.fields && query.Matches(*state.fields)) documents.append({*this, state});
+        if (state.fields && query.Matches(*state.fields)) documents.append({owner, state});
     }
     co_return QuerySnapshot(documents);
 }
 
-Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, Source source) {
+Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, Source source,
+                                                          std::shared_ptr<AccountData> reader) {
     if (source == Source::Cache) co_return std::nullopt;
+    // The connection speaks for somebody else now, so only the account's cache can answer.
+    if (reader && reader != account) {
+        if (source == Source::Default) co_return std::nullopt;
+        throw signedOut;
+    }
     // Signed out there is no cache to fall back on, so the server is worth waiting for.
-    const bool hasCache = account != nullptr;
+    const bool hasCache = reader != nullptr;
     using enum ServerConnection::WhenSilent;
     try {
         co_return co_await connection.Request(request, hasCache ? Fail : Try);
@@ -118,5 +155,24 @@ Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, S
 }
 
 Task<> DocumentStore::ApplySignedOut(Write write) {
-    co_await AskServer(Requests::Apply({.writes = {write}}), Source::Server);
+    co_await AskServer(Requests::Apply({.writes = {write}}), Source::Server, nullptr);
+}
+
+AccountStore::AccountStore(DocumentStore& store) : store(&store), account(store.account) {}
+
+CollectionReference AccountStore::Collection(const QString& id) const {
+    return {*this, id, store && Path::IsValidSegment(id)};
+}
+
+Future<> AccountStore::RunTransaction(TransactionFunction function) const {
+    if (!store) {
+        const Promise<> refused;
+        refused.Reject(StoreFailure(ErrorCode::InvalidArgument, "The transaction was not made from a store"));
+        return refused.GetFuture();
+    }
+    return store->RunTransaction(*this, std::move(function));
+}
+
+bool AccountStore::IsSignedIn() const {
+    return store && account == store->account;
 }

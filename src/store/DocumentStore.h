@@ -2,25 +2,30 @@
 
 #include "engine/tasks/TaskScope.h"
 #include "platform/AppService.h"
+#include "store/AccountStore.h"
 #include "store/References.h"
 #include "store/StoreTransaction.h"
 
 class AccountData;
+class DepartedAccounts;
 class ServerConnection;
 class SnapshotListeners;
 class TransactionRunner;
 
 /// The class server's documents, seen through the signed-in account's cache and write queue. Main thread only.
 ///
+/// What is made from it reads and writes as the account that was signed in at that moment: see `AccountStore`. It is
+/// marked so, so that work that outlives its screen is handed an `AccountStore` instead of the store.
+///
 ///     const DocumentSnapshot student = co_await store.Collection("classes").Document(classId)
 ///                                                   .Collection("students").Document(uid).Get();
 ///     co_await student.Reference().Update({{"coins", student.Int("coins") + 10}});
-class DocumentStore : public AppService {
+class DocumentStore : public AppService, public ActsForWhoeverIsSignedIn {
 public:
     DocumentStore(ServerConnection& connection, QString folder);
     ~DocumentStore();
 
-    [[nodiscard]] CollectionReference Collection(const QString& id) { return {this, id, Path::IsValidSegment(id)}; }
+    [[nodiscard]] CollectionReference Collection(const QString& id) { return AccountStore(*this).Collection(id); }
 
     /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again. Fails
     /// without the server, and with whatever `function` throws.
@@ -32,36 +37,45 @@ public:
     ///         const DocumentSnapshot stored = co_await transaction.Get(record);
     ///         transaction.Update(record, {{"score", stored.Int("score") + points}});
     ///     });
-    Future<> RunTransaction(TransactionFunction function);
+    Future<> RunTransaction(TransactionFunction function) { return AccountStore(*this).RunTransaction(function); }
 
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
     /// Writes and listeners that merely wait for the server to come back do not count.
     [[nodiscard]] bool IsBusy() const;
 
 private:
+    friend class AccountStore;
     friend class AuthService;
     friend class CollectionReference;
     friend class DocumentReference;
 
     enum class Leaving { ByChoice, Refused };
-    /// From now on the requests speak for this account; for nobody when `uid` is empty.
+    /// From now on the requests speak for this account; for nobody when `uid` is empty. An account that leaves by
+    /// choice takes its queue along, which is delivered under the sign-in that it leaves with.
     void SwitchAccount(const QString& uid, const QString& token, Leaving leaving);
     void EraseAccount(const QString& uid);
 
-    Future<DocumentSnapshot> Read(const DocumentPath& path, Source source);
-    Future<QuerySnapshot> Read(const Query& query, Source source);
-    Future<> Apply(const Write& write);
+    Future<DocumentSnapshot> Read(const AccountStore& reader, const DocumentPath& path, Source source);
+    Future<QuerySnapshot> Read(const AccountStore& reader, const Query& query, Source source);
+    Future<> Apply(const AccountStore& writer, const Write& write);
+    Future<> RunTransaction(const AccountStore& runner, TransactionFunction function);
+    /// The account that `owner` acts as, which is none while nobody is signed in.
+    [[nodiscard]] std::shared_ptr<AccountData> AccountOf(const AccountStore& owner) const;
 
-    Task<DocumentSnapshot> ReadDocument(DocumentPath path, Source source);
-    Task<QuerySnapshot> ReadQuery(Query query, Source source);
+    Task<> RunAs(AccountStore runner, TransactionFunction function);
+    Task<DocumentSnapshot> ReadDocument(AccountStore owner, DocumentPath path, Source source);
+    Task<QuerySnapshot> ReadQuery(AccountStore owner, Query query, Source source);
     /// The server's reply, or none when the cache is to answer.
-    Task<std::optional<QJsonObject>> AskServer(QJsonObject request, Source source);
+    Task<std::optional<QJsonObject>> AskServer(QJsonObject request, Source source, std::shared_ptr<AccountData> reader);
     Task<> ApplySignedOut(Write write);
 
     ServerConnection& connection;
     const QString folder;
-    /// None while signed out.
+    /// None while signed out. What the references share, which keeps `signedIn` alive.
     std::shared_ptr<AccountData> account;
+    std::shared_ptr<AccountData> signedIn;
+    QString token;
+    std::unique_ptr<DepartedAccounts> departed;
     std::unique_ptr<SnapshotListeners> listeners;
     std::unique_ptr<TransactionRunner> transactions;
     TaskScope calls;

@@ -41,22 +41,22 @@ CollectionReference DocumentReference::Collection(const QString& id) const {
 Future<DocumentSnapshot> DocumentReference::Get(Source source) const {
     return Begin<DocumentSnapshot>([&] {
         const DocumentPath document = Checked();
-        return store->Read(document, source);
+        return owner.store->Read(owner, document, source);
     });
 }
 
 Future<> DocumentReference::Apply(Write::Kind kind, const Fields& fields) const {
     return Begin<void>([&] {
         const Write write{kind, Checked(), fields};
-        return store->Apply(write);
+        return owner.store->Apply(owner, write);
     });
 }
 
 ListenerRegistration DocumentReference::Listen(std::function<void(const DocumentSnapshot&)> onSnapshot) const {
     return BeginListening([&] {
         const DocumentPath document = Checked();
-        return store->listeners->Add(
-            document, [onSnapshot, missing = DocumentSnapshot(*store, {document})](const QuerySnapshot& existing) {
+        return owner.store->listeners->Add(
+            document, [onSnapshot, missing = DocumentSnapshot(owner, {document})](const QuerySnapshot& existing) {
                 onSnapshot(existing.IsEmpty() ? missing : existing.Documents().first());
             });
     });
@@ -73,14 +73,14 @@ StoreQuery CollectionReference::WhereEqualTo(const QString& field, const Value& 
 Future<QuerySnapshot> CollectionReference::Find(const Fields& where, Source source) const {
     return Begin<QuerySnapshot>([&] {
         const Query query{Checked(), where};
-        return store->Read(query, source);
+        return owner.store->Read(owner, query, source);
     });
 }
 
 ListenerRegistration CollectionReference::Listen(std::function<void(const QuerySnapshot&)> onSnapshot) const {
     return BeginListening([&] {
         const CollectionPath collection = Checked();
-        return store->listeners->Add(collection, std::move(onSnapshot));
+        return owner.store->listeners->Add(collection, std::move(onSnapshot));
     });
 }
 

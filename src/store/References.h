@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/Future.h"
+#include "store/AccountStore.h"
 #include "store/Failures.h"
 #include "store/ListenerRegistration.h"
 #include "store/Snapshots.h"
@@ -17,7 +18,8 @@ enum class Source {
 
 class CollectionReference;
 
-/// The address of a document or a collection: a plain value, which refers only to the store.
+/// The address of a document or a collection: a plain value, which refers only to the store. It reads and writes as the
+/// account of the `AccountStore` that it was made from.
 ///
 /// Making one never fails. One that was made from an unusable id (empty, ".", "..", or holding '/'), or not made from
 /// a store at all, is not valid, and every call through it fails.
@@ -31,20 +33,20 @@ public:
     bool operator==(const StoreReference&) const = default;
 
     /// For the store's own use.
-    StoreReference(DocumentStore* store, QString path, bool isValid)
-        : store(store), path(std::move(path)), isValid(isValid) {}
+    StoreReference(AccountStore owner, QString path, bool isValid)
+        : owner(std::move(owner)), path(std::move(path)), isValid(isValid) {}
 
 protected:
     StoreReference() = default;
 
     template <class Child>
     [[nodiscard]] Child ChildNamed(const QString& id) const {
-        return {store, path + '/' + id, isValid && ::Path::IsValidSegment(id)};
+        return {owner, path + '/' + id, isValid && ::Path::IsValidSegment(id)};
     }
     /// The path, for a call. Throws a StoreFailure when the reference is not valid.
     [[nodiscard]] const QString& ValidPath() const;
 
-    DocumentStore* store = nullptr;
+    AccountStore owner;
 
 private:
     QString path;

@@ -20,26 +20,38 @@ RememberedSignIn RememberedSignIn::FromJson(const QJsonObject& json) {
 }
 
 std::optional<RememberedSignIn> RememberedSignIn::Load(const QString& folder) {
-    QFile file(FileIn(folder));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return LoadFile(FileIn(folder));
+}
+
+void RememberedSignIn::Erase(const QString& folder) {
+    EraseFile(FileIn(folder));
+}
+
+void RememberedSignIn::Save(const QString& folder) const {
+    if (!SaveFile(FileIn(folder))) Erase(folder);  // It may be somebody else's.
+}
+
+std::optional<RememberedSignIn> RememberedSignIn::LoadFile(const QString& file) {
+    QFile opened(file);
+    if (!opened.open(QIODevice::ReadOnly)) return std::nullopt;
     try {
-        return FromJson(Json::ParseObject(file.readAll()));
+        return FromJson(Json::ParseObject(opened.readAll()));
     } catch (const Failure& failure) {
         Log::Error("[Auth] Could not read the remembered sign-in: {0}", failure.what());
         return std::nullopt;
     }
 }
 
-void RememberedSignIn::Erase(const QString& folder) {
-    QFile::remove(FileIn(folder));
+void RememberedSignIn::EraseFile(const QString& file) {
+    QFile::remove(file);
 }
 
-void RememberedSignIn::Save(const QString& folder) const {
+bool RememberedSignIn::SaveFile(const QString& file) const {
     const QByteArray text = Json::Serialize(QJsonObject{{"uid", user.uid}, {"email", user.email}, {"token", token}});
-    QSaveFile file(FileIn(folder));
-    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(text) == text.size() && file.flush() && file.commit();
-    if (saved) return;
-    Log::Error("[Auth] Could not remember the sign-in: {0}", file.errorString());
-    Erase(folder);  // It may be somebody else's.
+    QSaveFile saved(file);
+    const bool isSaved = saved.open(QIODevice::WriteOnly) &&
+                         saved.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                         saved.write(text) == text.size() && saved.flush() && saved.commit();
+    if (!isSaved) Log::Error("[Auth] Could not remember the sign-in: {0}", saved.errorString());
+    return isSaved;
 }

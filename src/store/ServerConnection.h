@@ -30,6 +30,7 @@ public:
 
     [[nodiscard]] const QUrl& Server() const { return server; }
     [[nodiscard]] const StoreOptions& Options() const { return options; }
+    [[nodiscard]] const Reachability& Network() const { return network; }
 
     /// Who the requests from now on speak for; empty for nobody.
     void SetToken(const QString& newToken);

@@ -4,7 +4,7 @@
 #include "store/References.h"
 
 DocumentReference DocumentSnapshot::Reference() const {
-    return {store, state.path.Text(), true};
+    return {owner, state.path.Text(), true};
 }
 
 Value DocumentSnapshot::Require(const QString& field) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Messages.h"
+#include "store/AccountStore.h"
 
 class DocumentReference;
 class DocumentStore;
@@ -12,7 +13,8 @@ class DocumentStore;
 /// `Get("answer").ToText()`, `Get("completedAt").AsTimestamp()`, `Require("lessonID").AsText()`.
 class DocumentSnapshot {
 public:
-    DocumentSnapshot(DocumentStore& store, DocumentState state) : store(&store), state(std::move(state)) {}
+    /// Its reference reads and writes as `owner`, the account that read it.
+    DocumentSnapshot(AccountStore owner, DocumentState state) : owner(std::move(owner)), state(std::move(state)) {}
 
     [[nodiscard]] QString Id() const { return state.path.Id(); }
     [[nodiscard]] DocumentReference Reference() const;
@@ -45,7 +47,7 @@ public:
 private:
     friend class SnapshotListeners;
 
-    DocumentStore* store;
+    AccountStore owner;
     DocumentState state;
 };
 

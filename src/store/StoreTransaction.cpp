@@ -11,7 +11,7 @@ Task<DocumentSnapshot> StoreTransaction::Get(DocumentReference document) {
         commit.reads.insert(path, state.version);
         documentsRead.emplace(path, state);
     }
-    co_return DocumentSnapshot(*document.store, documentsRead.at(path));
+    co_return DocumentSnapshot(document.owner, documentsRead.at(path));
 }
 
 void StoreTransaction::Add(Write::Kind kind, const DocumentReference& document, const Fields& fields) {

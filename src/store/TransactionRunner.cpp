@@ -5,9 +5,8 @@
 
 using namespace std::chrono_literals;
 
-Task<> TransactionRunner::Run(TransactionFunction function) {
+Task<> TransactionRunner::Run(TransactionFunction function, std::shared_ptr<AccountData> account) {
     constexpr int mostRuns = 100;
-    const std::shared_ptr<AccountData> account = signedIn;
     Backoff pauses(10ms, 2s);
     for (int run = 1;; ++run) {
         try {

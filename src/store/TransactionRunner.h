@@ -12,7 +12,8 @@ public:
     TransactionRunner(ServerConnection& connection, const std::shared_ptr<AccountData>& signedIn)
         : connection(connection), signedIn(signedIn) {}
 
-    Task<> Run(TransactionFunction function);
+    /// As `account`, which is none for a transaction that was begun while nobody was signed in.
+    Task<> Run(TransactionFunction function, std::shared_ptr<AccountData> account);
 
 private:
     Task<> RunOnce(TransactionFunction function, std::shared_ptr<AccountData> account);

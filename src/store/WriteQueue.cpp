@@ -17,12 +17,12 @@ void Apply(const Write& write, Timestamp time, std::optional<Fields>& fields) {
 }  // namespace
 
 WriteQueue::WriteQueue(const QString& file, ServerConnection& connection, DocumentCache& cache)
-    : connection(connection),
+    : connection(&connection),
+      readiness(connect(&connection, &ServerConnection::ready, this, &WriteQueue::SendNext)),
       cache(cache),
       database(file, LocalDatabase::Durability::PowerCut,
                {"CREATE TABLE IF NOT EXISTS writes (position INTEGER PRIMARY KEY, writer TEXT NOT NULL, "
                 "sequence INTEGER NOT NULL, made_at INTEGER NOT NULL, content BLOB NOT NULL)"}) {
-    connect(&connection, &ServerConnection::ready, this, &WriteQueue::SendNext);
     retryTimer.setSingleShot(true);
     connect(&retryTimer, &QTimer::timeout, this, &WriteQueue::SendNext);
     // What an earlier run left behind goes out without anybody asking, but not in the way of the first frame.
@@ -33,8 +33,29 @@ Future<> WriteQueue::Add(const Write& write) {
     Load();
     const Promise<> caller;
     entries.push_back({write, writer, ++lastSequence, Timestamp::Now(), caller});
-    SendNext();
+    if (isRefused) {
+        FailCallers(signInEnded);
+    } else if (isClosed) {
+        Park(signInEnded);
+    } else {
+        SendNext();
+    }
     return caller.GetFuture();
+}
+
+bool WriteQueue::IsEmpty() {
+    Load();
+    return entries.empty();
+}
+
+void WriteQueue::SendThrough(ServerConnection& next) {
+    disconnect(readiness);
+    connection = &next;
+    readiness = connect(connection, &ServerConnection::ready, this, &WriteQueue::SendNext);
+    ++route;
+    isSending = false;
+    isClosed = isRefused = false;
+    SendNext();
 }
 
 Future<> WriteQueue::Flush() {
@@ -55,9 +76,21 @@ void WriteQueue::Close() {
 }
 
 void WriteQueue::Refuse() {
-    isClosed = true;
+    isClosed = isRefused = true;
     FailCallers(signInEnded);
     Close();
+}
+
+qsizetype WriteQueue::Drop() {
+    Load();
+    Refuse();
+    const qsizetype dropped = std::exchange(entries, {}).size();
+    try {
+        if (database.Exists()) database.Run("DELETE FROM writes");
+    } catch (const Failure& failure) {
+        Log::Error("[Store] Could not strike the given-up writes off the queue: {0}", failure.what());
+    }
+    return dropped;
 }
 
 void WriteQueue::Abandon() {
@@ -115,10 +148,11 @@ void WriteQueue::SendNext() {
     const Entry& first = entries.front();
     const Commit commit{
         .writes = {first.write}, .writer = first.writer, .sequence = first.sequence, .settled = first.sequence - 1};
-    connection.Request(Requests::Apply(commit)).WhenDone([queue = weak_from_this()](const auto& answer) {
-        // Held on to, because a caller that goes on from here may sign out.
-        if (const auto alive = queue.lock()) alive->TakeAnswer(answer);
-    });
+    connection->Request(Requests::Apply(commit))
+        .WhenDone([queue = weak_from_this(), route = route](const auto& answer) {
+            // Held on to, because a caller that goes on from here may sign out.
+            if (const auto alive = queue.lock(); alive && alive->route == route) alive->TakeAnswer(answer);
+        });
 }
 
 void WriteQueue::TakeAnswer(const Future<QJsonObject>& answer) {
@@ -137,7 +171,7 @@ void WriteQueue::TakeAnswer(const Future<QJsonObject>& answer) {
     if (!entries.front().caller && (refusedWith(ErrorCode::StorageFailed) || refusedWith(ErrorCode::Unauthenticated))) {
         // Not a verdict on the write, and its caller was told long ago that it is safe.
         Log::Warning("[Store] The queued writes have to wait: {0}", refusal->what());
-        retryTimer.start(connection.Options().longestRetryDelay);
+        retryTimer.start(connection->Options().longestRetryDelay);
         return Park(*refusal);
     }
 

@@ -15,10 +15,18 @@ class WriteQueue : public QObject, public std::enable_shared_from_this<WriteQueu
 public:
     WriteQueue(const QString& file, ServerConnection& connection, DocumentCache& cache);
 
+    /// After `Close` the write is parked at once, and after `Refuse` it fails.
     Future<> Add(const Write& write);
     /// Ends when every write has reached the server, and fails when they have to wait.
     Future<> Flush();
     [[nodiscard]] bool IsSending() const { return isSending; }
+    /// Whether no write waits, also on disk.
+    [[nodiscard]] bool IsEmpty();
+
+    /// Sends from now on through `next`, which speaks for the same account, and takes up the work again after `Close`.
+    /// An answer that is still on its way through the connection before counts for nothing: the write goes again, and
+    /// the server knows it for a repeat.
+    void SendThrough(ServerConnection& next);
 
     /// Ends the queue's work. What is parked waits for the account's next sign-in, and the other writes join it.
     void Close();
@@ -26,6 +34,8 @@ public:
     void Refuse();
     /// As `Close`, at the end of the app: the callers are not told, since what they would go on to use is going.
     void Abandon();
+    /// As `Refuse`, and gives up every write, also those on disk. Gives their number.
+    qsizetype Drop();
 
     /// `known` as it will be after the waiting writes. A document about which nothing is known stays so until a write
     /// makes it.
@@ -51,7 +61,10 @@ private:
     void Park(const ProtocolError& reason);
     void FailCallers(const ProtocolError& reason);
 
-    ServerConnection& connection;
+    ServerConnection* connection;
+    QMetaObject::Connection readiness;
+    /// Tells the answers through the present connection from those through an earlier one.
+    int route = 0;
     DocumentCache& cache;
     LocalDatabase database;
     /// New for each run, so that no number has to be stored before it is used. A parked write keeps its own.
@@ -63,5 +76,6 @@ private:
     bool isLoaded = false;
     bool isSending = false;
     bool isClosed = false;
+    bool isRefused = false;
     QTimer retryTimer;
 };

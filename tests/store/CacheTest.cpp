@@ -60,17 +60,32 @@ TEST_P(Cache, LetsGoOfWhatTheServerNoLongerLists) {
 }
 
 TEST_P(Cache, BelongsToOneAccount) {
-    const DocumentReference classRecord = device.Document("classes/7b");
-    const Future<DocumentSnapshot> lateAnswer = classRecord.Get();
+    const Future<DocumentSnapshot> lateAnswer = device.Document("classes/7b").Get();
     device.Auth().SignOut();
     Await(lateAnswer);
-    Await(classRecord.Get());
-    EXPECT_TRUE(ErrorOf(classRecord.Get(Source::Cache)));
+    Await(device.Document("classes/7b").Get());
+    EXPECT_TRUE(ErrorOf(device.Document("classes/7b").Get(Source::Cache)));
 
     device.CreateAccount("bob@example.org");
-    EXPECT_TRUE(ErrorOf(classRecord.Get(Source::Cache)));
+    EXPECT_TRUE(ErrorOf(device.Document("classes/7b").Get(Source::Cache)));
     Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
-    EXPECT_TRUE(Await(classRecord.Get(Source::Cache)).Exists());
+    EXPECT_TRUE(Await(device.Document("classes/7b").Get(Source::Cache)).Exists());
+}
+
+TEST_P(Cache, IsAllThatAReferenceOfAnAccountThatHasSignedOutCanRead) {
+    const DocumentReference classRecord = device.Document("classes/7b");
+    const DocumentReference unseen = device.Document("classes/8a");
+    Await(classRecord.Get());
+    server.Set("classes/7b", {{"classCode", "NEW"}});
+    server.Set("classes/8a", {{"classCode", "CODE8A"}});
+    device.Auth().SignOut();
+    device.CreateAccount("bob@example.org");
+
+    EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "CODE7B") << "as Ada, from her cache";
+    EXPECT_EQ(Await(classRecord.Get()).Reference(), classRecord);
+    EXPECT_EQ(ErrorOf(unseen.Get()), ErrorCode::NoConnection);
+    EXPECT_EQ(ErrorOf(classRecord.Get(Source::Server)), ErrorCode::NoConnection);
+    EXPECT_EQ(ErrorOf(device.Store().Collection("classes").Get(Source::Cache)), ErrorCode::NotFound) << "Bob's";
 }
 
 TEST_P(Cache, CorruptFilesAreReplaced) {

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
 #include <csignal>
@@ -57,21 +58,100 @@ TEST_P(QueuedWrites, ARefusedOneIsLoggedLeavesTheCacheAndHoldsNothingUp) {
     EXPECT_TRUE(OnServer(Student()));
 }
 
-TEST_P(QueuedWrites, WaitForTheirOwnAccountAndAreNotMadeSignedOut) {
-    device.proxy.Cut();
-    const Future<> write = Student().Set({{"coins", 1}});
-    device.Auth().SignOut();
-    Await(write);
-    EXPECT_EQ(ErrorOf(device.Store().Collection("activity_logs").NewDocument().Set({})), ErrorCode::NoConnection);
+/// The sign-ins that the device keeps for the queues of accounts that have signed out.
+class DepartedQueues : public StoreTest {
+protected:
+    [[nodiscard]] QFileInfoList KeptSignIns() const {
+        return QDir(device.folder.filePath("store")).entryInfoList({"departed-*.json"});
+    }
+    /// Whether the server still takes the token that the device keeps for Ada.
+    [[nodiscard]] bool TakesAdasKeptToken() {
+        const auto kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath());
+        if (!kept) return false;
+        ServerConnection probe(server.Url(), device.network, QuickStoreOptions());
+        probe.SetToken(kept->token);
+        return !ErrorOf<ProtocolError>(probe.Request(Requests::Get(DocumentPath::Parse(Student().Path()))));
+    }
+    void SignOutWithAWriteQueued() {
+        device.proxy.Cut();
+        Await(Student().Set({{"coins", 1}}));
+        const Future<> written = Student().Merge({{"xp", 2}});
+        device.Auth().SignOut();
+        Await(written);
+        // Made after the sign-out, it speaks for nobody.
+        EXPECT_EQ(ErrorOf(device.Store().Collection("activity_logs").NewDocument().Set({})), ErrorCode::NoConnection);
+    }
+};
+RUN_ON_EACH_BACKEND(DepartedQueues);
+
+TEST_P(DepartedQueues, ReachTheServerUnderTheirOwnSignInWhichThenEnds) {
+    const DocumentReference queuedAsAda = Student();
+    SignOutWithAWriteQueued();
+    ASSERT_EQ(KeptSignIns().size(), 1);
+    EXPECT_EQ(KeptSignIns()[0].permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_TRUE(TakesAdasKeptToken());
 
     device.proxy.Restore();
-    device.CreateAccount("bob@example.org");
+    const QString bob = device.CreateAccount("bob@example.org");
+    // Still held on to, the reference lets the queue wait for what it may write yet.
+    Await(queuedAsAda.Merge({{"name", "Ada"}}));
+    const Fields expected{{"coins", 1}, {"xp", 2}, {"name", "Ada"}};
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == expected; }));
+    EXPECT_EQ(KeptSignIns().size(), 1);
+    EXPECT_FALSE(OnServer(device.Document("classes/7b/students/" + bob)));
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_P(DepartedQueues, EndTheirSignInOnceNoWorkOfTheAccountIsLeft) {
+    std::optional<DocumentReference> queuedAsAda = Student();
+    SignOutWithAWriteQueued();
+    device.proxy.Restore();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()).has_value(); }));
+    ASSERT_TRUE(TakesAdasKeptToken()) << "the reference may still write";
+    const QString keptFile = KeptSignIns().value(0).filePath();
+    const auto kept = RememberedSignIn::LoadFile(keptFile);
+
+    queuedAsAda.reset();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return KeptSignIns().isEmpty(); }));
+    ServerConnection probe(server.Url(), device.network, QuickStoreOptions());
+    probe.SetToken(kept->token);
+    EXPECT_TRUE(ProcessEventsUntil([&] {
+        return ErrorOf<ProtocolError>(probe.Request(Requests::Get(DocumentPath::Parse(Student().Path())))) ==
+               ErrorCode::Unauthenticated;
+    }));
+}
+
+TEST_P(DepartedQueues, AreTakenUpAgainAtTheNextStart) {
+    SignOutWithAWriteQueued();
+    device.Restart();
+    EXPECT_EQ(KeptSignIns().size(), 1);
+    device.proxy.Restore();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == Fields{{"coins", 1}, {"xp", 2}}; }));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return KeptSignIns().isEmpty(); }));
+    EXPECT_FALSE(device.Auth().CurrentUser()) << "the kept sign-in is for the queue alone";
+}
+
+TEST_P(DepartedQueues, AreGivenUpWhenTheServerRefusesTheirSignIn) {
+    SignOutWithAWriteQueued();
+    server.SetDisabled("ada@example.org", true);
+    device.proxy.Restore();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return KeptSignIns().isEmpty(); }));
+    EXPECT_EQ(log.Lines(Log::Level::Error).filter("2 queued writes of it are given up").size(), 1);
+
+    server.SetDisabled("ada@example.org", false);
+    Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
     AwaitQueueSent();
     EXPECT_FALSE(OnServer(Student()));
+}
 
+TEST_P(DepartedQueues, ComeBackWithTheirAccountWhenItSignsInAgain) {
+    SignOutWithAWriteQueued();
+    device.proxy.Restore();
     Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
-    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()).has_value(); }));
-    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+    EXPECT_TRUE(KeptSignIns().isEmpty());
+    AwaitQueueSent();
+    EXPECT_EQ(OnServer(Student()), (Fields{{"coins", 1}, {"xp", 2}}));
+    EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("xp"), 2);
 }
 
 TEST_P(QueuedWrites, OutliveAQuitThatDidNotWaitForThem) {

@@ -31,14 +31,14 @@ Task<> WriteProgressSkeleton(CollectionReference course, DocumentReference stude
 }
 
 /// Not waited for: the registration stands without it.
-void LogActivity(DocumentStore& store, const RegistrationForm& form, const QDateTime& now) {
+void LogActivity(const AccountStore& store, const RegistrationForm& form, const QDateTime& now) {
     Paths::ActivityLogs(store).NewDocument().Set(
         ActivityLogEntry::Registration(form.classCode, form.fullName, form.studentNumberAsTyped, form.email, now));
 }
 
 }  // namespace
 
-Task<RecordOutcome> AddStudentToClass(DocumentStore& store, Clock& clock, RegistrationForm form,
+Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, RegistrationForm form,
                                       QString hashedPassword) {
     Log::Info("[AddStudentToClass] Start for {0} in class {1}", form.email, form.classCode);
     RecordOutcome outcome;

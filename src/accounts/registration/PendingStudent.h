@@ -14,5 +14,5 @@ struct RecordOutcome {
 };
 
 /// Writes the pending record, the empty progress records under it, and the activity log entry. For `BackgroundWork`.
-Task<RecordOutcome> AddStudentToClass(DocumentStore& store, Clock& clock, RegistrationForm form,
+Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, RegistrationForm form,
                                       QString hashedPassword);

@@ -20,7 +20,7 @@ bool HoldsStudentNumber(const QuerySnapshot& students, const QString& studentNum
 }
 
 /// Whether a class with another code holds the number. Not knowing does not stop a registration.
-Task<bool> CheckStudentNumberInAllClasses(DocumentStore& store, QString studentNumber, QString classCode) {
+Task<bool> CheckStudentNumberInAllClasses(AccountStore store, QString studentNumber, QString classCode) {
     try {
         for (const DocumentSnapshot& other : co_await Paths::Classes(store).Get()) {
             if (other.Get("classCode") == classCode) continue;
@@ -34,13 +34,13 @@ Task<bool> CheckStudentNumberInAllClasses(DocumentStore& store, QString studentN
 
 }  // namespace
 
-Task<std::optional<DocumentReference>> FindClassByCode(DocumentStore& store, QString classCode) {
+Task<std::optional<DocumentReference>> FindClassByCode(AccountStore store, QString classCode) {
     const QuerySnapshot classes = co_await Paths::Classes(store).WhereEqualTo("classCode", classCode).Get();
     if (classes.IsEmpty()) co_return std::nullopt;
     co_return classes.Documents().first().Reference();
 }
 
-Task<Refusal> CheckForDuplicate(DocumentStore& store, RegistrationForm form) {
+Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form) {
     try {
         const auto classRef = co_await FindClassByCode(store, form.classCode);
         if (!classRef) co_return classNotFoundText;

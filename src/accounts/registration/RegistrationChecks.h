@@ -9,10 +9,10 @@ using Refusal = std::optional<QString>;
 
 inline constexpr auto classNotFoundText = "Class code not found";
 
-Task<std::optional<DocumentReference>> FindClassByCode(DocumentStore& store, QString classCode);
+Task<std::optional<DocumentReference>> FindClassByCode(AccountStore store, QString classCode);
 
 /// The class exists, the e-mail is new to it, and the student number is new to every class.
-Task<Refusal> CheckForDuplicate(DocumentStore& store, RegistrationForm form);
+Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form);
 
 /// The e-mail has no account yet. The auth service tells that only by creating one, which is then deleted at once; so
 /// this is for `BackgroundWork`, lest the account be left behind.

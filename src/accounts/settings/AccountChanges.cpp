@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "shell/menu/LastActiveDate.h"
 
-Task<> SaveProfile(DocumentStore& store, AuthService& auth, DocumentReference record, Fields changes,
+Task<> SaveProfile(AccountStore store, AuthService& auth, DocumentReference record, Fields changes,
                    QString password) {
     // Checked first, so that the account is not changed for a save that cannot succeed.
     if (!record.IsValid()) throw Failure("Student record not found.");
@@ -21,7 +21,7 @@ Task<> SaveProfile(DocumentStore& store, AuthService& auth, DocumentReference re
     co_await UpdateEmailInAllStudentRecords(store, record.Id(), email);
 }
 
-Task<> UpdateEmailInAllStudentRecords(DocumentStore& store, QString uid, QString email) {
+Task<> UpdateEmailInAllStudentRecords(AccountStore store, QString uid, QString email) {
     try {
         StudentLookup lookup = co_await StudentLookup::Begin(store, uid);
         while (const std::optional<Enrolment> found = co_await lookup.Next()) {

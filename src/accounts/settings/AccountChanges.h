@@ -10,10 +10,10 @@
 
 /// Writes `changes` into `record`. An `email` among them needs the password; it first becomes the account's e-mail,
 /// and then reaches every record of the student.
-Task<> SaveProfile(DocumentStore& store, AuthService& auth, DocumentReference record, Fields changes, QString password);
+Task<> SaveProfile(AccountStore store, AuthService& auth, DocumentReference record, Fields changes, QString password);
 
 /// Records that were written before a failure stay written.
-Task<> UpdateEmailInAllStudentRecords(DocumentStore& store, QString uid, QString email);
+Task<> UpdateEmailInAllStudentRecords(AccountStore store, QString uid, QString email);
 
 Task<> ChangePassword(AuthService& auth, QString currentPassword, QString newPassword);
 

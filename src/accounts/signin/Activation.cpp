@@ -55,7 +55,7 @@ Task<> DeleteStudentDocumentWithSubcollections(DocumentReference student) {
 }
 
 /// Never fails either.
-Task<> LogActivity(DocumentStore& store, Fields entry) {
+Task<> LogActivity(AccountStore store, Fields entry) {
     Log::Info("Logging activity: {0} for user: {1}", entry.value("action"), entry.value("performedBy"));
     try {
         co_await Paths::ActivityLogs(store).NewDocument().Set(entry);
@@ -82,7 +82,7 @@ std::optional<QString> NewPasswordProblem(const QString& password, const QString
 
 namespace {
 
-Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, DocumentStore& store, Clock& clock,
+Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore store, Clock& clock,
                                               std::shared_ptr<Activation> activation, QString password) {
     const DocumentReference pendingRef = activation->currentStudentRef;
     const QString email = activation->currentEmail;
@@ -116,7 +116,7 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, DocumentStore& 
 
 }  // namespace
 
-Task<std::optional<QString>> Activate(AuthService& auth, DocumentStore& store, Clock& clock,
+Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, Clock& clock,
                                       std::shared_ptr<Activation> activation, QString password) {
     std::optional<QString> failure = co_await ActivateSignedIn(auth, store, clock, std::move(activation), password);
     // Else the next start would open the menu for an account whose record was never activated. A second try signs

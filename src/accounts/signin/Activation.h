@@ -23,5 +23,5 @@ struct Activation {
 
 /// Creates the account, which stays signed in, and moves the pending record with its progress to the account's uid.
 /// Gives the failure's text when it did not get through; nothing is undone then. For `BackgroundWork`.
-Task<std::optional<QString>> Activate(AuthService& auth, DocumentStore& store, Clock& clock,
+Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, Clock& clock,
                                       std::shared_ptr<Activation> activation, QString password);

@@ -14,16 +14,18 @@ inline constexpr bool isCallback = false;
 template <class Signature>
 inline constexpr bool isCallback<std::function<Signature>> = true;
 
-/// A parameter through which work cannot reach a screen: a value of its own, or one of the app's services.
+/// A parameter through which work cannot reach a screen: a value of its own, or one of the app's services that does not
+/// change whom it acts for under the work's feet.
 template <class T>
 concept OutlivesScreens =
-    (std::is_reference_v<T> && std::is_base_of_v<AppService, std::remove_cvref_t<T>>) ||
+    (std::is_reference_v<T> && std::is_base_of_v<AppService, std::remove_cvref_t<T>> &&
+     !std::is_base_of_v<ActsForWhoeverIsSignedIn, std::remove_cvref_t<T>>) ||
     (std::is_object_v<T> && !std::is_pointer_v<T> && !std::is_base_of_v<ScreenBound, T> && !isCallback<T>);
 
 /// Runs saves that must get through even if the student leaves the screen that began them.
 ///
 /// The work is a plain function, so it captures nothing, and its parameters are checked, so it cannot be handed a
-/// screen. A screen that wants the result awaits the returned future in one of its own routines.
+/// screen, nor the document store itself: it takes the store as the account that began it (`AccountStore`). A screen that wants the result awaits the returned future in one of its own routines.
 class BackgroundWork : public AppService {
 public:
     template <class T, OutlivesScreens... Parameters>

@@ -50,7 +50,7 @@ Task<> AddByPlainUpdate(ScoreChange change) {
 }
 
 /// Never fails.
-Task<> UpdateParticipantScore(DocumentStore& store, DocumentReference participant, int pointsToAdd,
+Task<> UpdateParticipantScore(AccountStore store, DocumentReference participant, int pointsToAdd,
                               QString playerName) {
     const auto change = std::make_shared<ScoreChange>(ScoreChange{participant, pointsToAdd, playerName});
     try {
@@ -62,7 +62,7 @@ Task<> UpdateParticipantScore(DocumentStore& store, DocumentReference participan
     co_await AddByPlainUpdate(*change);
 }
 
-void TrackAnswerResult(DocumentStore& store, const QString& uid, bool isCorrect, const QString& questionId) {
+void TrackAnswerResult(const AccountStore& store, const QString& uid, bool isCorrect, const QString& questionId) {
     if (questionId.isEmpty() || uid.isEmpty()) {
         return Log::Warning("[TrackAnswerResult] Invalid question ID or user ID, skipping answer tracking");
     }
@@ -73,7 +73,7 @@ void TrackAnswerResult(DocumentStore& store, const QString& uid, bool isCorrect,
 
 }  // namespace
 
-Task<bool> SaveAnswer(DocumentStore& store, Submission submission) {
+Task<bool> SaveAnswer(AccountStore store, Submission submission) {
     const Answer& answer = submission.answer;
     const DocumentReference session = Paths::GameSessions(store).Document(submission.sessionId);
     try {

@@ -14,4 +14,4 @@ struct Submission {
 
 /// Stores the answer record, adds its points to the student's score, and starts the tracking without waiting for it.
 /// False when the record could not be stored, and nothing else was done. Made for `BackgroundWork::Run`.
-Task<bool> SaveAnswer(DocumentStore& store, Submission submission);
+Task<bool> SaveAnswer(AccountStore store, Submission submission);

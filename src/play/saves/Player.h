@@ -5,10 +5,11 @@
 #include "platform/Clock.h"
 #include "platform/StoredSettings.h"
 
-/// Who plays which lesson, as it stood when a save began. Any id may be empty. It is a plain value that refers only
+/// Who plays which lesson, as it stood when a save began, and the store as their account. Any id may be empty. It is a plain value that refers only
 /// to app services, so `BackgroundWork` can carry it.
 struct Player {
-    DocumentStore& store;
+    /// As the account that began the save.
+    AccountStore store;
     StoredSettings& settings;
     const Clock& clock;
     CacheFirstFetch fetch;

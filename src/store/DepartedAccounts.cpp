@@ -1,0 +1,168 @@
+#include "store/DepartedAccounts.h"
+
+#include <QDir>
+#include <QPointer>
+
+#include "platform/Log.h"
+#include "protocol/Messages.h"
+#include "store/AccountData.h"
+
+namespace {
+
+constexpr auto filePrefix = "departed-";
+
+}  // namespace
+
+DepartedAccounts::DepartedAccounts(ServerConnection& connection, QString folder)
+    : connection(connection), folder(std::move(folder)) {
+    const QDir directory(this->folder);
+    for (const QString& name : directory.entryList({QString(filePrefix) + "*.json"}, QDir::Files)) {
+        const QString file = directory.filePath(name);
+        const auto signIn = RememberedSignIn::LoadFile(file);
+        if (!signIn || signIn->user.uid.isEmpty() || FileOf(signIn->user.uid) != file) {
+            RememberedSignIn::EraseFile(file);
+            continue;
+        }
+        auto departure = std::make_unique<Departure>();
+        departure->signIn = *signIn;
+        departure->data = std::make_shared<AccountData>(this->folder, signIn->user.uid, connection);
+        Begin(std::move(departure));
+    }
+}
+
+DepartedAccounts::~DepartedAccounts() = default;
+
+std::shared_ptr<AccountData> DepartedAccounts::Hold(const std::shared_ptr<AccountData>& data) {
+    class Holder {
+    public:
+        explicit Holder(std::function<void()> released) : released(std::move(released)) {}
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+        ~Holder() { released(); }
+
+    private:
+        std::function<void()> released;
+    };
+    const auto holder = std::make_shared<Holder>([self = QPointer(this), uid = data->uid] {
+        // The last reference may go anywhere, also inside the queue's own work, so the check waits for its turn.
+        if (self) QTimer::singleShot(0, self, [self, uid] { self->Check(uid); });
+    });
+    return {holder, data.get()};
+}
+
+bool DepartedAccounts::Keeps(const std::shared_ptr<AccountData>& held) const {
+    const Departure* departure = Find(held->uid);
+    return departure && departure->data == held;
+}
+
+void DepartedAccounts::Add(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held,
+                           const RememberedSignIn& signIn) {
+    auto departure = std::make_unique<Departure>();
+    departure->signIn = signIn;
+    departure->data = data;
+    departure->held = held;
+    std::ignore = signIn.SaveFile(FileOf(signIn.user.uid));
+    Begin(std::move(departure));
+}
+
+void DepartedAccounts::Retire(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held) {
+    auto departure = std::make_unique<Departure>();
+    departure->signIn.user.uid = data->uid;
+    departure->data = data;
+    departure->held = held;
+    departure->isRefused = true;
+    departures[data->uid] = std::move(departure);
+    Check(data->uid);
+}
+
+void DepartedAccounts::Forget(const QString& uid) {
+    if (Departure* departure = Find(uid)) {
+        departure->isRefused = true;
+        std::ignore = departure->data->queue->Drop();
+    }
+    RememberedSignIn::EraseFile(FileOf(uid));
+}
+
+std::pair<std::shared_ptr<AccountData>, std::shared_ptr<AccountData>> DepartedAccounts::Reclaim(const QString& uid) {
+    const auto found = departures.find(uid);
+    if (found == departures.end()) return {};
+    const std::unique_ptr<Departure> departure = std::move(found->second);
+    departures.erase(found);
+    RememberedSignIn::EraseFile(FileOf(uid));
+    departure->data->queue->SendThrough(connection);
+    connection.Request(Requests::SignOut(departure->signIn.token), ServerConnection::WhenSilent::Try);
+    return {departure->data, departure->held.lock()};
+}
+
+bool DepartedAccounts::IsSending() const {
+    return std::ranges::any_of(departures, [](const auto& entry) { return entry.second->data->queue->IsSending(); });
+}
+
+void DepartedAccounts::Abandon() {
+    for (const auto& [uid, departure] : departures) departure->data->queue->Abandon();
+}
+
+void DepartedAccounts::Begin(std::unique_ptr<Departure> departure) {
+    const QString uid = departure->signIn.user.uid;
+    const ServerConnection& shared = connection;
+    departure->connection = std::make_unique<ServerConnection>(shared.Server(), shared.Network(), shared.Options());
+    ServerConnection& own = *departure->connection;
+    own.SetToken(departure->signIn.token);
+    connect(&own, &ServerConnection::ready, this, [this, uid] { Deliver(uid); });
+    // Told from inside the connection, which the refusal may end.
+    connect(&own, &ServerConnection::signInEnded, this, [this, uid] { Refuse(uid); }, Qt::QueuedConnection);
+    departure->data->queue->SendThrough(own);
+    departures[uid] = std::move(departure);
+    Deliver(uid);
+}
+
+void DepartedAccounts::Deliver(const QString& uid) {
+    const Departure* departure = Find(uid);
+    if (!departure || departure->isRefused) return;
+    departure->data->queue->Flush().WhenDone([self = QPointer(this), uid](const Future<>& flushed) {
+        try {
+            flushed.Result();
+        } catch (const ProtocolError&) {
+            return;  // Its connection tries again.
+        }
+        if (self) QTimer::singleShot(0, self, [self, uid] { self->Check(uid); });
+    });
+}
+
+void DepartedAccounts::Check(const QString& uid) {
+    const Departure* departure = Find(uid);
+    if (!departure || !departure->held.expired()) return;
+    if (!departure->isRefused && !departure->data->queue->IsEmpty()) return Deliver(uid);
+    End(uid);
+}
+
+void DepartedAccounts::Refuse(const QString& uid) {
+    Departure* departure = Find(uid);
+    if (!departure || departure->isRefused) return;
+    departure->isRefused = true;
+    Log::Error("[Store] The server refused the sign-in of an account that has signed out here: {0} queued writes of it "
+               "are given up",
+               departure->data->queue->Drop());
+    RememberedSignIn::EraseFile(FileOf(uid));
+    Check(uid);
+}
+
+void DepartedAccounts::End(const QString& uid) {
+    const auto found = departures.find(uid);
+    if (found == departures.end()) return;
+    const std::unique_ptr<Departure> departure = std::move(found->second);
+    departures.erase(found);
+    RememberedSignIn::EraseFile(FileOf(uid));
+    if (!departure->isRefused) {
+        connection.Request(Requests::SignOut(departure->signIn.token), ServerConnection::WhenSilent::Try);
+    }
+}
+
+DepartedAccounts::Departure* DepartedAccounts::Find(const QString& uid) const {
+    const auto found = departures.find(uid);
+    return found == departures.end() ? nullptr : found->second.get();
+}
+
+QString DepartedAccounts::FileOf(const QString& uid) const {
+    return folder + '/' + filePrefix + QUrl::toPercentEncoding(uid) + ".json";
+}
