@@ -89,8 +89,11 @@ std::pair<std::shared_ptr<AccountData>, std::shared_ptr<AccountData>> DepartedAc
     const std::unique_ptr<Departure> departure = std::move(found->second);
     departures.erase(found);
     RememberedSignIn::EraseFile(FileOf(uid));
-    departure->data->queue->SendThrough(connection);
-    connection.Request(Requests::SignOut(departure->signIn.token), ServerConnection::WhenSilent::Try);
+    // The queue still sends through it until the store has taken the account back.
+    if (departure->connection) departure->connection.release()->deleteLater();
+    if (!departure->isRefused) {
+        connection.Request(Requests::SignOut(departure->signIn.token), ServerConnection::WhenSilent::Try);
+    }
     return {departure->data, departure->held.lock()};
 }
 
@@ -111,8 +114,9 @@ void DepartedAccounts::Begin(std::unique_ptr<Departure> departure) {
     connect(&own, &ServerConnection::ready, this, [this, uid] { Deliver(uid); });
     // Told from inside the connection, which the refusal may end.
     connect(&own, &ServerConnection::signInEnded, this, [this, uid] { Refuse(uid); }, Qt::QueuedConnection);
-    departure->data->queue->SendThrough(own);
     departures[uid] = std::move(departure);
+    // Its callers may go on from inside this, and find the account here.
+    Find(uid)->data->queue->SendThrough(own);
     Deliver(uid);
 }
 

@@ -34,7 +34,7 @@ public:
     /// Gives up the queue of an account that is being deleted.
     void Forget(const QString& uid);
     /// The account's data and its hold, when it signs in again while its queue is still here; its earlier sign-in is
-    /// ended. None otherwise.
+    /// ended. The caller points the queue at its own connection at once. None otherwise.
     [[nodiscard]] std::pair<std::shared_ptr<AccountData>, std::shared_ptr<AccountData>> Reclaim(const QString& uid);
 
     [[nodiscard]] bool IsSending() const;

@@ -53,15 +53,19 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
     const auto previousData = std::exchange(signedIn, {});
     if (!uid.isEmpty()) {
         std::tie(signedIn, account) = departed->Reclaim(uid);
-        if (!signedIn) signedIn = std::make_shared<AccountData>(folder, uid, connection);
+        if (signedIn) {
+            signedIn->queue->SendThrough(connection);
+        } else {
+            signedIn = std::make_shared<AccountData>(folder, uid, connection);
+        }
         if (!account) account = departed->Hold(signedIn);
     }
+    // The queue's callers may go on from inside these calls, so the account is handed over first.
     if (!previous) return;
     if (leaving == Leaving::Refused) {
-        previous->queue->Refuse();
-        return departed->Retire(previousData, previous);
+        departed->Retire(previousData, previous);
+        return previous->queue->Refuse();
     }
-    previous->queue->Close();
     departed->Add(previousData, previous, {{previous->uid, {}}, leftWith});
 }
 

@@ -1,6 +1,7 @@
 #include "accounts/settings/AccountChanges.h"
 
 #include "data/LevelData.h"
+#include "data/LocalBalances.h"
 #include "data/SceneData.h"
 #include "data/StudentLookup.h"
 #include "data/StudentRecord.h"
@@ -55,5 +56,6 @@ void SignOutStudent(AuthService& auth, StoredSettings& settings) {
     SceneData::Clear();
     LevelData::Clear();
     LastActiveDateCache::Drop(settings);
+    LocalBalances::Drop(settings);
     auth.SignOut();
 }

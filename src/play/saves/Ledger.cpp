@@ -1,11 +1,12 @@
 #include "play/saves/Ledger.h"
 
+#include "data/LocalBalances.h"
 #include "platform/Log.h"
 
 namespace {
 
-constexpr auto coinsKey = "player_coins";
-constexpr auto xpKey = "player_xp";
+using LocalBalances::coinsKey;
+using LocalBalances::xpKey;
 
 /// A balance never grows beyond what can be read back.
 int Sum(int balance, int gain) {
@@ -25,22 +26,35 @@ Future<> WriteRecord(const Player& player, Fields fields) {
     return player.Student().Merge(fields);
 }
 
+/// The stored settings hold the balances of whoever is signed in. Once the player has signed out they are somebody
+/// else's, or nobody's, and the save leaves them alone.
+bool MayKeepBalances(const Player& player) {
+    if (player.store.IsSignedIn()) return true;
+    Log::Info("[PlayLevelManager] {0} has signed out: the balances on this device are not theirs any more", player.uid);
+    return false;
+}
+
 int KeepCoins(const Player& player, int coins) {
+    if (!MayKeepBalances(player)) return coins;
     player.settings.SetInt(coinsKey, coins);
     player.settings.Save();
     return coins;
 }
 
 void KeepBalances(const Player& player, int xp, int coins) {
+    if (!MayKeepBalances(player)) return;
     player.settings.SetInt(xpKey, xp);
-    KeepCoins(player, coins);
+    player.settings.SetInt(coinsKey, coins);
+    player.settings.Save();
 }
 
 void AddCoinsLocally(const Player& player, int coins) {
     KeepCoins(player, Sum(player.settings.GetInt(coinsKey), coins));
 }
 
-void AddRewardsLocally(StoredSettings& settings, int xpGained, int coinsGained) {
+void AddRewardsLocally(const Player& player, int xpGained, int coinsGained) {
+    if (!MayKeepBalances(player)) return;
+    StoredSettings& settings = player.settings;
     settings.SetInt(xpKey, Sum(settings.GetInt(xpKey), xpGained));
     settings.SetInt(coinsKey, Sum(settings.GetInt(coinsKey), coinsGained));
     if (!settings.Save()) {
@@ -121,7 +135,7 @@ Task<int> DeductCoinsForHint(Player player, int coinsToDeduct, int playerCoins) 
 }
 
 Task<> SaveLevelCompletion(Player player, int xpGained, int coinsGained) {
-    AddRewardsLocally(player.settings, xpGained, coinsGained);
+    AddRewardsLocally(player, xpGained, coinsGained);
     if (player.uid.isEmpty()) {
         co_return Log::Info("[PlayLevelManager] No authenticated user - saved rewards locally only.");
     }

@@ -1,0 +1,131 @@
+#include <QDir>
+
+#include "accounts/settings/AccountChanges.h"
+#include "play/PlayFixture.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// Students who take turns on one device.
+class SharedTablet : public PlayFixture {
+protected:
+    SharedTablet() { StoreResult("first-steps", "pretest"); }
+
+    void OpenTheLevelList() {
+        OpenChapter("First Steps");
+        OpenLevels("Hello, C++!");
+    }
+
+    /// A student of the sample class who signs in next, without the sign-in screen. Becomes `uid`.
+    void SignInAnother(const QString& name) {
+        const QString email = name.toLower().replace(' ', '.') + "@example.org";
+        uid = AddStudent(name, email, Format("2026{0}", QString::number(++students).rightJustified(6, '0')));
+        StoreResult("first-steps", "pretest");
+        Await(GetServices().auth.SignIn(email, studentPassword));
+    }
+
+    /// As the settings screen does it.
+    void SignOut() {
+        SignOutStudent(GetServices().auth, GetServices().settings);
+        Open(SceneName::login);
+    }
+
+    /// Whether no save runs and no signed-out account's queue is left.
+    [[nodiscard]] bool IsAllDelivered() const {
+        const QStringList kept = QDir(folder.filePath("app/store")).entryList({"departed-*.json"});
+        return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();
+    }
+
+    /// Her rewards, completed levels and progress on the server.
+    [[nodiscard]] QString StoredWinOf(QString student) {
+        const QString signedIn = std::exchange(uid, student);
+        const QString stored = Format("{0} {1} {2}%", StoredBalances(), StoredWins().join(','),
+                                      server.Get(StudentPath("chapterProgress/unit-1")).value_or(Fields())["progress"]);
+        uid = signedIn;
+        return stored;
+    }
+
+    int students = 1;
+};
+
+TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNothingAsAnother) {
+    const QString bob = AddStudent("Bob Babbage", "bob@example.org", "2026999999");
+    const Fields bobsRecord = Stored(classPath + "/students/" + bob);
+    QStringList outcomes;
+    for (int replies = 0;; ++replies) {
+        SignInAnother(Format("Ada {0}", replies));
+        OpenTheLevelList();
+        StartLevel(1);
+        Enter(RightAnswer());
+
+        // Slow enough that the sign-out comes between two of the save's replies.
+        proxy.DelayReplies(50ms);
+        awaitsAnswers = false;
+        // The panel lets the student go on once the win is saved.
+        const auto isSaved = [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); };
+        qint64 seen = proxy.ReplyBytes();
+        TapWithoutWaiting("submitButton");
+        for (int reply = 0; reply < replies && !isSaved(); ++reply) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }));
+            seen = proxy.ReplyBytes();
+        }
+        const bool wasSaved = isSaved();
+        SignOut();
+        // Every other time the next student is there at once.
+        if (replies % 2 == 1) Await(GetServices().auth.SignIn("bob@example.org", studentPassword));
+        proxy.Restore();
+        awaitsAnswers = true;
+        WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+
+        outcomes << StoredWinOf(uid);
+        if (GetServices().auth.CurrentUser()) SignOut();
+        if (wasSaved) break;
+    }
+    ASSERT_GT(outcomes.size(), 3) << "the save took one step";
+    for (const QString& outcome : outcomes) EXPECT_EQ(outcome, outcomes.last());
+    EXPECT_EQ(Stored(classPath + "/students/" + bob), bobsRecord);
+    EXPECT_FALSE(server.Get(classPath + "/students/" + bob + "/chapterProgress/unit-1"));
+    // What a save reads after the sign-out comes from the cache, as offline, and nothing it writes is refused.
+    EXPECT_THAT(log.Lines(Log::Level::Error).filter("refused"), testing::IsEmpty());
+    EXPECT_THAT(log.Lines(Log::Level::Error).filter("signed out"), testing::IsEmpty());
+}
+
+TEST_F(SharedTablet, AnOfflineWinReachesTheServerOnceWhileTheNextStudentPlays) {
+    const QString ada = uid;
+    OpenTheLevelList();
+    StartLevel(1);
+    AnswerRightly();
+    Tap("winHomeButton");
+    const QString afterOneWin = StoredWinOf(ada);
+
+    GoOffline();
+    OpenTheLevelList();
+    StartLevel(2);
+    AnswerRightly();
+    Tap("winHomeButton");
+    SignOut();
+    EXPECT_EQ(StoredWinOf(ada), afterOneWin);
+    EXPECT_EQ(LocalBalances(), "-1/-1") << "hers go with her";
+
+    GoOnline();
+    SignInAnother("Bob Babbage");
+    OpenTheLevelList();
+    StartLevel(1);
+    AnswerRightly();
+    Tap("winHomeButton");
+    WaitUntil([&] { return IsAllDelivered(); }, "her queued writes");
+
+    EXPECT_THAT(StoredWins(), ElementsAre("hello-1:3"));
+    EXPECT_EQ(StoredWinOf(uid), afterOneWin) << "Bob's first win is worth what hers was";
+    EXPECT_EQ(LocalBalances(), StoredBalances());
+    uid = ada;
+    EXPECT_THAT(StoredWins(), ElementsAre("hello-1:3", "hello-2:3"));
+    EXPECT_EQ(StoredBalances(), "40/100");
+    EXPECT_GT(StoredProgress(), 0);
+
+    Launch();
+    WaitUntil([&] { return IsAllDelivered(); }, "nothing more");
+    EXPECT_THAT(StoredWins(), ElementsAre("hello-1:3", "hello-2:3"));
+    EXPECT_EQ(StoredBalances(), "40/100");
+    EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
