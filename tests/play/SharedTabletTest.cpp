@@ -78,6 +78,7 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
         WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
 
         outcomes << StoredWinOf(uid);
+        EXPECT_EQ(LocalBalances(), "-1/-1") << "a save that outlived its student keeps no balance on the device";
         if (GetServices().auth.CurrentUser()) SignOut();
         if (wasSaved) break;
     }
