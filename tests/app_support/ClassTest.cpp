@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "accounts/settings/AccountChanges.h"
 #include "data/Paths.h"
 #include "data/StudentRecord.h"
 
@@ -45,6 +46,22 @@ void ClassTest::SignIn() {
     if (uid.isEmpty()) uid = AddStudent("Ada Lovelace", studentEmail, "2026000001");
     if (!app) Launch();
     Await(GetServices().auth.SignIn(studentEmail, studentPassword));
+}
+
+void ClassTest::SignInAnother(const QString& name) {
+    const QString email = name.toLower().replace(' ', '.') + "@example.org";
+    uid = AddStudent(name, email, Format("2027{0}", QString::number(++students).rightJustified(6, '0')));
+    Await(GetServices().auth.SignIn(email, studentPassword));
+}
+
+void ClassTest::SignOut() {
+    SignOutStudent(GetServices().auth, GetServices().settings);
+    Open(SceneName::login);
+}
+
+bool ClassTest::IsAllDelivered() const {
+    const QStringList kept = QDir(options.dataFolder + "/store").entryList({"departed-*.json"});
+    return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();
 }
 
 QString ClassTest::StudentPath(const QString& below) const {

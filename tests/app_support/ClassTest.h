@@ -18,6 +18,12 @@ protected:
     QString AddStudent(const QString& name, const QString& email, const QString& studentNumber);
     /// Adds Ada Lovelace, unless she is there, and signs her in without the sign-in screen. Launches the app.
     void SignIn();
+    /// Adds another student, who then takes her place as `uid` and is signed in the same way, as on a shared tablet.
+    void SignInAnother(const QString& name);
+    /// Signs out as the settings screen does it, and opens the sign-in screen.
+    void SignOut();
+    /// Whether no save runs, the store is idle, and no queue of a student who has signed out is left.
+    [[nodiscard]] bool IsAllDelivered() const;
 
     /// The path of her record, or of something below it.
     [[nodiscard]] QString StudentPath(const QString& below = {}) const;
@@ -32,4 +38,7 @@ protected:
     TestServer server;
     FaultProxy proxy{server.Url()};
     QString uid;
+
+private:
+    int students = 0;
 };

@@ -242,6 +242,50 @@ TEST_F(Tests, LeavingTheScreenRightAfterFinishLosesNothing) {
     EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 35);
 }
 
+TEST_F(Tests, ASignOutAtAnyStepOfTheSaveOnASlowLineLosesNothingAndWritesNothingAsAnother) {
+    const QString bob = AddStudent("Bob Babbage", "bob@example.org", "2026999999");
+    QStringList outcomes;
+    for (int replies = 0;; ++replies) {
+        SignInAnother(Format("Ada {0}", replies));
+        OpenWithPretest({{"pairs", pairs}});
+        StartTest("pretestCard");
+        AnswerRightly();
+
+        // Slow enough that the sign-out comes between two of the save's replies.
+        proxy.DelayReplies(std::chrono::milliseconds(50));
+        awaitsAnswers = false;
+        const auto isSaved = [&] { return GetServices().background.IsIdle(); };
+        qint64 seen = proxy.ReplyBytes();
+        TapWithoutWaiting("submitButton");
+        WaitUntil([&] { return !isSaved(); }, "the save to begin");
+        for (int reply = 0; reply < replies && !isSaved(); ++reply) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }));
+            seen = proxy.ReplyBytes();
+        }
+        const bool wasSaved = isSaved();
+        SignOut();
+        if (replies % 2 == 1) Await(GetServices().auth.SignIn("bob@example.org", studentPassword));
+        proxy.Restore();
+        awaitsAnswers = true;
+        WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+
+        // After the sign-out the save reads as offline, where a lesson record that the device has never read counts
+        // for less than online; what matters here is that the progress is stored.
+        outcomes << Format("{0} {1}", OnlyResult()["score"],
+                           Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble() >= 25);
+        if (GetServices().auth.CurrentUser()) SignOut();
+        if (wasSaved) break;
+    }
+    ASSERT_GT(outcomes.size(), 3) << "the save took one step";
+    EXPECT_THAT(outcomes, Each(outcomes.last()));
+    EXPECT_THAT(server.List(classPath + "/students/" + bob + "/testHistory"), IsEmpty());
+    // The tracking is a transaction, which fails without its account's sign-in, as it does offline.
+    for (const Value& entry : Stored("questions/pairs")["testCorrectList"].AsArray()) {
+        EXPECT_NE(entry.AsText(), bob);
+    }
+    EXPECT_THAT(log.Lines(Log::Level::Error).filter("refused"), IsEmpty());
+}
+
 TEST_F(Tests, AResultFromWithoutTheServerArrivesWhenItIsBack) {
     OpenWithPretest({{"choice", choice}});
     StartTest("pretestCard");

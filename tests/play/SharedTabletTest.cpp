@@ -1,6 +1,3 @@
-#include <QDir>
-
-#include "accounts/settings/AccountChanges.h"
 #include "play/PlayFixture.h"
 
 using namespace std::chrono_literals;
@@ -16,24 +13,9 @@ protected:
         OpenLevels("Hello, C++!");
     }
 
-    /// A student of the sample class who signs in next, without the sign-in screen. Becomes `uid`.
     void SignInAnother(const QString& name) {
-        const QString email = name.toLower().replace(' ', '.') + "@example.org";
-        uid = AddStudent(name, email, Format("2026{0}", QString::number(++students).rightJustified(6, '0')));
+        ClassTest::SignInAnother(name);
         StoreResult("first-steps", "pretest");
-        Await(GetServices().auth.SignIn(email, studentPassword));
-    }
-
-    /// As the settings screen does it.
-    void SignOut() {
-        SignOutStudent(GetServices().auth, GetServices().settings);
-        Open(SceneName::login);
-    }
-
-    /// Whether no save runs and no signed-out account's queue is left.
-    [[nodiscard]] bool IsAllDelivered() const {
-        const QStringList kept = QDir(folder.filePath("app/store")).entryList({"departed-*.json"});
-        return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();
     }
 
     /// Her rewards, completed levels and progress on the server.
@@ -44,8 +26,6 @@ protected:
         uid = signedIn;
         return stored;
     }
-
-    int students = 1;
 };
 
 TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNothingAsAnother) {
