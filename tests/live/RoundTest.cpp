@@ -217,6 +217,49 @@ TEST_F(LiveRound, AnAnswerOutlivesTheScreen) {
     EXPECT_EQ(StoredScore(), 100);
 }
 
+TEST_F(LiveRound, ASignOutAtAnyStepOfAnAnswerOnASlowLineLosesNothingAndWritesNothingAsAnother) {
+    const QString bob = AddStudent("Bob Babbage", "bob@example.org", "2026999999");
+    SignIn();
+    const Fields waiting = Stored(quiz);
+    int answers = 0;
+    for (int replies = 0;; ++replies) {
+        server.Set(quiz, waiting);
+        SignInAnother(Format("Ada {0}", replies));
+        Open(SceneName::realtimeScan);
+        JoinQuiz("QUIZ42");
+        OpenQuestion(0);
+
+        // Slow enough that the sign-out comes between two of the save's replies.
+        proxy.DelayReplies(std::chrono::milliseconds(50));
+        awaitsAnswers = false;
+        const auto isSaved = [&] { return GetServices().background.IsIdle(); };
+        qint64 seen = proxy.ReplyBytes();
+        TapWithoutWaiting(ButtonOf("<iostream>"));
+        ASSERT_FALSE(isSaved());
+        for (int reply = 0; reply < replies && !isSaved(); ++reply) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }));
+            seen = proxy.ReplyBytes();
+        }
+        const bool wasSaved = isSaved();
+        SignOut();
+        if (replies % 2 == 1) Await(GetServices().auth.SignIn("bob@example.org", studentPassword));
+        proxy.Restore();
+        awaitsAnswers = true;
+        WaitForHost([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+
+        EXPECT_EQ(StoredScore(), StoredAnswer(0).pointsEarned) << "its points are added once";
+        ++answers;
+        if (GetServices().auth.CurrentUser()) SignOut();
+        if (wasSaved) break;
+    }
+    ASSERT_GT(answers, 3) << "the save took one step";
+    EXPECT_FALSE(server.Get(quiz + "/answers/0_" + bob));
+    EXPECT_FALSE(server.Get(PlayerPath(bob)));
+    // The tracking is a transaction, which fails without its account's sign-in, as it does offline.
+    EXPECT_FALSE(Stored("questions/live-1")["realtimeCorrectList"].ToText().contains(bob));
+    EXPECT_THAT(log.Lines(Log::Level::Error).filter("refused"), IsEmpty());
+}
+
 TEST_F(LiveRound, AStudentWhoseConnectionDropsCarriesOnWithTheirScore) {
     EnterLobby();
     OpenQuestion(0);
