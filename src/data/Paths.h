@@ -51,7 +51,8 @@ inline CollectionReference LessonContent(const DocumentReference& chapterContent
 inline DocumentReference Chapter(const AccountStore& store, const QString& globalChapterId) {
     return store.Collection("chapters").Document(globalChapterId);
 }
-inline DocumentReference Lesson(const AccountStore& store, const QString& globalChapterId, const QString& globalLessonId) {
+inline DocumentReference Lesson(const AccountStore& store, const QString& globalChapterId,
+                                const QString& globalLessonId) {
     return Chapter(store, globalChapterId).Collection("lessons").Document(globalLessonId);
 }
 inline DocumentReference Question(const AccountStore& store, const QString& questionId) {

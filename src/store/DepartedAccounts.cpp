@@ -144,9 +144,10 @@ void DepartedAccounts::Refuse(const QString& uid) {
     Departure* departure = Find(uid);
     if (!departure || departure->isRefused) return;
     departure->isRefused = true;
-    Log::Error("[Store] The server refused the sign-in of an account that has signed out here: {0} queued writes of it "
-               "are given up",
-               departure->data->queue->Drop());
+    Log::Error(
+        "[Store] The server refused the sign-in of an account that has signed out here: {0} queued writes of it "
+        "are given up",
+        departure->data->queue->Drop());
     RememberedSignIn::EraseFile(FileOf(uid));
     Check(uid);
 }

@@ -38,8 +38,7 @@ void LogActivity(const AccountStore& store, const RegistrationForm& form, const 
 
 }  // namespace
 
-Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, RegistrationForm form,
-                                      QString hashedPassword) {
+Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, RegistrationForm form, QString hashedPassword) {
     Log::Info("[AddStudentToClass] Start for {0} in class {1}", form.email, form.classCode);
     RecordOutcome outcome;
     try {

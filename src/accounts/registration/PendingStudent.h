@@ -14,5 +14,4 @@ struct RecordOutcome {
 };
 
 /// Writes the pending record, the empty progress records under it, and the activity log entry. For `BackgroundWork`.
-Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, RegistrationForm form,
-                                      QString hashedPassword);
+Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, RegistrationForm form, QString hashedPassword);

@@ -8,8 +8,7 @@
 #include "platform/Log.h"
 #include "shell/menu/LastActiveDate.h"
 
-Task<> SaveProfile(AccountStore store, AuthService& auth, DocumentReference record, Fields changes,
-                   QString password) {
+Task<> SaveProfile(AccountStore store, AuthService& auth, DocumentReference record, Fields changes, QString password) {
     // Checked first, so that the account is not changed for a save that cannot succeed.
     if (!record.IsValid()) throw Failure("Student record not found.");
     if (!changes.contains("email")) co_return co_await record.Update(changes);

@@ -25,7 +25,8 @@ concept OutlivesScreens =
 /// Runs saves that must get through even if the student leaves the screen that began them.
 ///
 /// The work is a plain function, so it captures nothing, and its parameters are checked, so it cannot be handed a
-/// screen, nor the document store itself: it takes the store as the account that began it (`AccountStore`). A screen that wants the result awaits the returned future in one of its own routines.
+/// screen, nor the document store itself: it takes the store as the account that began it (`AccountStore`). A screen
+/// that wants the result awaits the returned future in one of its own routines.
 class BackgroundWork : public AppService {
 public:
     template <class T, OutlivesScreens... Parameters>

@@ -50,8 +50,7 @@ Task<> AddByPlainUpdate(ScoreChange change) {
 }
 
 /// Never fails.
-Task<> UpdateParticipantScore(AccountStore store, DocumentReference participant, int pointsToAdd,
-                              QString playerName) {
+Task<> UpdateParticipantScore(AccountStore store, DocumentReference participant, int pointsToAdd, QString playerName) {
     const auto change = std::make_shared<ScoreChange>(ScoreChange{participant, pointsToAdd, playerName});
     try {
         co_return co_await store.RunTransaction(

@@ -5,8 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/StoredSettings.h"
 
-/// Who plays which lesson, as it stood when a save began, and the store as their account. Any id may be empty. It is a plain value that refers only
-/// to app services, so `BackgroundWork` can carry it.
+/// Who plays which lesson, as it stood when a save began, and the store as their account. Any id may be empty. It is a
+/// plain value that refers only to app services, so `BackgroundWork` can carry it.
 struct Player {
     /// As the account that began the save.
     AccountStore store;
