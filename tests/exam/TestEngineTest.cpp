@@ -136,6 +136,16 @@ TEST_F(Tests, EachKindIsScoredRecordedAndTracked) {
     }
 }
 
+TEST_F(Tests, ABlankAfterATabOrALineBreakStaysOnItsLine) {
+    const QString code = "int one() {\n\t@ 1;\n}";
+    OpenWithPretest({{"one", Debugging(code, Array{"return", "break"}, "return")}});
+    StartTest("pretestCard");
+    EXPECT_THAT(SentenceRows(), ElementsAre("int one() {", " \t @ 1;", "}"));
+    FinishTest();
+    EXPECT_EQ(EntriesById()["one"]["question"], code);
+    EXPECT_EQ(EntriesById()["one"]["isCorrect"], true);
+}
+
 TEST_F(Tests, EveryPosttestAddsAResultAndIsShuffledAnew) {
     StoreResult("first-steps", "pretest");
     StoreWins("unit-1", "hello", 4);
@@ -209,6 +219,8 @@ TEST_F(Tests, ATestThatWasLeftSavesNothingAndStartsAfresh) {
     FinishTest([&] { AnswerWrongly(); });
     EXPECT_EQ(OnlyResult()["score"], 0);
     EXPECT_EQ(OnlyResult()["questions"].AsArray().size(), 2);
+    Tap("closeResultButton");
+    EXPECT_EQ(sounds.filter("music").last(), QString("menu-music")) << "the second start kept the music to go back to";
 }
 
 TEST_F(Tests, LeavingWhileAQuestionLoadsDoesNotBringItUp) {
