@@ -147,6 +147,13 @@ TEST_F(Levels, BackLeadsToTheLevelListWithTheNextLevelOpen) {
     EXPECT_THAT(Unlocked("levelButton"), ElementsAre(true, true, false, false));
 }
 
+TEST_F(Levels, TwoOpeningsWithoutAReturnStillLeadBackToTheMenuMusic) {
+    OpenLevel(0);
+    OpenLevel(1);
+    Tap("backButton");
+    EXPECT_EQ(sounds.filter("music").last(), QString("menu-music"));
+}
+
 TEST_F(Levels, AnUnsetReferenceIsReportedByName) {
     OpenLevel(0);
     EXPECT_TRUE(log.Contains("✅ All required UI references are properly assigned."));
