@@ -9,7 +9,8 @@ Item {
     readonly property bool isTab: label.text === "\t"
 
     objectName: "sentenceText"
-    implicitWidth: isTab ? 2 * metrics.advanceWidth(" ") : Math.min(Math.ceil(label.implicitWidth), parent ? parent.width : 0)
+    implicitWidth: isTab ? 2 * metrics.advanceWidth(" ")
+                         : Math.min(Math.ceil(label.implicitWidth), parent ? parent.width : 0)
     implicitHeight: Math.max(72, label.implicitHeight)
 
     CodeText {
