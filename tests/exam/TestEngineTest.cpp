@@ -254,6 +254,19 @@ TEST_F(Tests, AResultFromWithoutTheServerArrivesWhenItIsBack) {
     EXPECT_EQ(OnlyResult()["score"], 1);
 }
 
+TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    Enter(RightAnswer());
+    proxy.DropReplies();
+    Tap("submitButton");
+    WaitUntil([&] { return log.Contains("Lost the connection"); });
+    proxy.Restore();
+    WaitUntil([&] { return Stored("questions/choice").contains("testCorrectList"); });
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+    EXPECT_FALSE(log.Contains("Error tracking answer result"));
+}
+
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
     OpenWithPretest({{"one", choice}, {"two", choice}, {"pairs", pairs}});
     BehaviourOf<QuestionBoard>().submitButtonTemplate = {};
