@@ -254,6 +254,20 @@ TEST_F(Tests, AResultFromWithoutTheServerArrivesWhenItIsBack) {
     EXPECT_EQ(OnlyResult()["score"], 1);
 }
 
+TEST_F(Tests, APretestFinishedOfflineStoresTheProgressThatItWouldOnline) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    GoOffline();
+    FinishTest();
+    Tap("closeResultButton");
+    // This device has never read the lesson records, which hold no completed level yet.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+    GoOnline();
+    WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")).has_value(); });
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 35);
+    EXPECT_FALSE(log.Contains("Error computing lesson progress"));
+}
+
 TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
     OpenWithPretest({{"choice", choice}});
     StartTest("pretestCard");
