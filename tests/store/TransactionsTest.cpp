@@ -147,21 +147,19 @@ TEST_P(Transactions, WaitForTheNextConnectionWhenTheLineDropsAndAreAppliedOnce) 
 TEST_P(Transactions, FailAtOnceOfflineAndInTheEndOnALineThatStaysDown) {
     TestDevice& bob = classmates.emplace_back(server.Url(), Patient());
     bob.CreateAccount("bob@example.org");
-    const std::vector<std::pair<const char*, std::function<void()>>> offline{
-        {"without a network", [&] { bob.network.SetReachable(false); }},
-        {"after the server was lost",
-         [&] {
-             bob.proxy.Cut();
-             ASSERT_TRUE(ProcessEventsUntil([&] { return log.Count("Lost the connection") > 0; }));
-         }},
-    };
-    for (const auto& [how, goOffline] : offline) {
-        SCOPED_TRACE(how);
-        goOffline();
+    const auto failsAtOnce = [&] {
         const Future<> append = AppendOwnUid(bob);
-        EXPECT_TRUE(ProcessEventsUntil([&] { return append.IsDone(); }, 1s));
-        EXPECT_EQ(ErrorOf(append), ErrorCode::NoConnection);
-    }
+        EXPECT_TRUE(ProcessEventsUntil([&] { return append.IsDone(); }, 5s)) << "its patience is a minute";
+        return ErrorOf(append) == ErrorCode::NoConnection;
+    };
+    bob.network.SetReachable(false);
+    EXPECT_TRUE(failsAtOnce()) << "without a network";
+    bob.network.SetReachable(true);
+    Await(AppendOwnUid(bob));
+    const int drops = log.Count("Lost the connection");
+    bob.proxy.Cut();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return log.Count("Lost the connection") > drops; }));
+    EXPECT_TRUE(failsAtOnce()) << "after the server was lost";
 
     AwaitQueueSent();
     device.proxy.DropReplies();
@@ -169,7 +167,7 @@ TEST_P(Transactions, FailAtOnceOfflineAndInTheEndOnALineThatStaysDown) {
     EXPECT_EQ(ErrorOf(append), ErrorCode::NoConnection);
     device.proxy.Restore();
     AwaitQueueSent();
-    EXPECT_FALSE(server.Get("questions/q1")->contains("testCorrectList"));
+    EXPECT_EQ(StoredList(), Array{bob.Auth().CurrentUid()});
 }
 
 TEST_P(Transactions, LearnTheOutcomeOfACommitWhoseReplyWasLost) {
