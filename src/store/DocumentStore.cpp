@@ -35,11 +35,12 @@ DocumentStore::~DocumentStore() {
 }
 
 Future<> DocumentStore::RunTransaction(TransactionFunction function) {
-    return calls.Spawn(transactions->Run(std::move(function)));
+    return transactions->Run(std::move(function));
 }
 
 bool DocumentStore::IsBusy() const {
-    return !calls.IsIdle() || listeners->IsSubscribing() || (account && account->queue->IsSending());
+    return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
+           (account && account->queue->IsSending());
 }
 
 void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leaving leaving) {

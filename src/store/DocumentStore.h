@@ -22,8 +22,9 @@ public:
 
     [[nodiscard]] CollectionReference Collection(const QString& id) { return {this, id, Path::IsValidSegment(id)}; }
 
-    /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again. Fails
-    /// without the server, and with whatever `function` throws.
+    /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again, and so it
+    /// is on the next connection when the line drops before the commit has gone out. Fails at once without the server,
+    /// when the line stays down, and with whatever `function` throws.
     ///
     /// The store owns the function until the end, also when the caller is gone: **capture by value, and never a
     /// screen.**
@@ -35,7 +36,7 @@ public:
     Future<> RunTransaction(TransactionFunction function);
 
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
-    /// Writes and listeners that merely wait for the server to come back do not count.
+    /// Writes, transactions and listeners that merely wait for the server to come back do not count.
     [[nodiscard]] bool IsBusy() const;
 
 private:

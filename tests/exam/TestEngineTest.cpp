@@ -266,6 +266,33 @@ TEST_F(Tests, AResultFromWithoutTheServerArrivesWhenItIsBack) {
     EXPECT_EQ(OnlyResult()["score"], 1);
 }
 
+TEST_F(Tests, APretestFinishedOfflineStoresTheProgressThatItWouldOnline) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    GoOffline();
+    FinishTest();
+    Tap("closeResultButton");
+    // This device has never read the lesson records, which hold no completed level yet.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+    GoOnline();
+    WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")).has_value(); });
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 35);
+    EXPECT_FALSE(log.Contains("Error computing lesson progress"));
+}
+
+TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    Enter(RightAnswer());
+    proxy.DropReplies();
+    Tap("submitButton");
+    WaitUntil([&] { return log.Contains("Lost the connection"); });
+    proxy.Restore();
+    WaitUntil([&] { return Stored("questions/choice").contains("testCorrectList"); });
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+    EXPECT_FALSE(log.Contains("Error tracking answer result"));
+}
+
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
     OpenWithPretest({{"one", choice}, {"two", choice}, {"pairs", pairs}});
     BehaviourOf<QuestionBoard>().submitButtonTemplate = {};
