@@ -202,6 +202,28 @@ TEST_F(Registration, AMailThatComesFirstWaitsForTheRecordToLand) {
     EXPECT_EQ(server.List(pendingPath + "/chapterProgress").size(), 3);
 }
 
+TEST_F(Registration, AnEarlierRunsLateMailShowsNothing) {
+    // Without a teacher the record alone is no success yet, so that the mail's answer would be the one to tell it.
+    server.Set(classPath, {{"classCode", "TAVIMO1"}});
+    const QString refusal = "Student number already registered in this class";
+    for (const int status : {202, 500}) {
+        const QString first = QString::number(status);
+        FillIn({.studentNumber = "2026000" + first, .email = first + "@example.org"});
+        RegisterAheadOfTheMail();
+        // The held mail is an answer still on its way, which each step would wait for.
+        awaitsAnswers = false;
+        Type("emailInput", "next-" + first + "@example.org");
+        TapWithoutWaiting("regButton");
+        ASSERT_TRUE(ProcessEventsUntil([&] { return TextOf("feedbackText") == refusal; }));
+        awaitsAnswers = true;
+        AnswerMail(status);
+        EXPECT_EQ(TextOf("feedbackText"), refusal) << "mail answered with " << status;
+        EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    }
+    EXPECT_TRUE(log.Contains("Temporary password sent via SendGrid template."));
+    EXPECT_TRUE(log.Contains("Response Code: 500"));
+}
+
 TEST_F(Registration, AClassWithoutATeacherGetsTheRecordAlone) {
     server.Set(classPath, {{"classCode", "TAVIMO1"}});
     FillIn({});
