@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+
 #include "accounts/AccountsTest.h"
 #include "accounts/TemporaryPassword.h"
 #include "app_support/QrCodes.h"
@@ -27,7 +29,20 @@ protected:
         Settle();
     }
 
+    /// Cuts the line as soon as the server has made the account with which the e-mail is tested, before its answer.
+    void LoseTheLineOnceTheThrowAwayAccountIsMade() {
+        TapWithoutWaiting("regButton");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return QFile::exists(leftovers); }));
+        proxy.HoldReplies();
+        awaitsAnswers = false;
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldBytes() > 0; }));
+        GoOffline();
+        awaitsAnswers = true;
+        Settle();
+    }
+
     const QString pendingPath = classPath + "/students/grace@example.org";
+    const QString leftovers = options.dataFolder + "/throw-away-accounts.json";
 };
 
 TEST_F(Registration, WritesThePendingRecordItsProgressAndTheLogEntry) {
@@ -128,12 +143,40 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
 }
 
-TEST_F(Registration, AProbeThatCannotBeDeletedIsNotLeftSignedIn) {
+TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedBeforeTheNextTest) {
     FillIn({});
-    TapAndCutOnceSignedIn("regButton");
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
     EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
-    EXPECT_FALSE(IsSignedIn());
     EXPECT_TRUE(IsEnabled("regButton"));
+    EXPECT_FALSE(IsSignedIn());
+    ASSERT_TRUE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(QFile(leftovers).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    QFile noted(leftovers);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const QString password = QJsonDocument::fromJson(noted.readAll())["accounts"][0]["password"].toString();
+    EXPECT_THAT(password.toStdString(), MatchesRegex("[a-zA-Z]{12}[0-9]{3}"));
+
+    GoOnline();
+    Tap("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_TRUE(server.Get(pendingPath));
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(log.Contains(password));
+}
+
+TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
+    SignIn();
+    Open(SceneName::registration);
+    FillIn({});
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid) << "the test leaves the student signed in";
+    GoOnline();
+    Launch();
+    WaitUntil([this] { return !HasAccount("grace@example.org"); }, "the deletion");
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid);
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
 TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
