@@ -2,6 +2,7 @@
 
 #include "data/ActivityLogEntry.h"
 #include "data/Paths.h"
+#include "data/ProgressSkeleton.h"
 #include "data/StudentRecord.h"
 #include "platform/Log.h"
 
@@ -98,6 +99,10 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, DocumentStore& 
         const DocumentReference student = activation->students.Document(uid);
         co_await student.Merge(StudentRecord::Activated(pending.AllFields(), uid, clock.Now()));
         co_await CopyProgress(pendingRef, student);
+        // A registration that lost the line while laying the records down left some out for good.
+        if (!activation->adminId.isEmpty()) {
+            co_await CompleteProgressSkeleton(Paths::ChapterContent(store, activation->adminId), student, clock);
+        }
 
         Log::Info("Deleting old student document with email ID: {0} with ref {1}", email, pendingRef.Path());
         co_await DeleteStudentDocumentWithSubcollections(pendingRef);

@@ -24,7 +24,7 @@ Task<AccountState> StateInClasses(DocumentStore& store, AuthUser user) {
         co_return AccountState::Exists;
     }
     Log::Info("Email {0} exists in the auth service; the sign-in succeeded unexpectedly", user.email);
-    co_return AccountState::Unknown;
+    co_return AccountState::WithoutRecord;
 }
 
 }  // namespace
@@ -33,11 +33,13 @@ Task<AccountState> ProbeAccount(AuthService& auth, DocumentStore& store, QString
     Log::Info("Checking if email exists in the auth service: {0}", email);
     try {
         co_return co_await StateInClasses(store, co_await auth.SignIn(email, password));
-    } catch (const AuthFailure& failure) {
+    } catch (const ProtocolError& failure) {
         const ErrorCode code = failure.Code();
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
         if (code == WrongPassword || code == UserDisabled || code == TooManyRequests) co_return AccountState::Exists;
+        // A cache might otherwise answer for the server with a record that has moved on since.
+        if (code == NoConnection) co_return AccountState::Unreachable;
     } catch (const Failure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
     }
