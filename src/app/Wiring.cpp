@@ -62,7 +62,7 @@ void WireAccounts(Engine& engine, Services& services) {
     engine.Provide(RegisterManager::Needs{services.store, services.auth, services.folder, services.http,
                                           services.background, services.device.clock, mail, options.probePassword});
     // What a registration could not clean up before the app last ended.
-    services.background.Run(DeleteLeftOverProbes, services.auth, services.folder);
+    services.background.Run(DeleteLeftOverProbes, services.auth, services.folder, services.device.clock);
 }
 
 void WireQuestions(Engine& engine, Services& services) {

@@ -30,7 +30,7 @@ bool DataFolder::Write(const QString& name, const QByteArray& content, Readers r
     const auto restrict = [&] {
         return readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     };
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && restrict() && file.write(content) == content.size() &&
+    if (IsPlainName(name) && file.open(QIODevice::WriteOnly)&& restrict() && file.write(content) == content.size() &&
         file.flush() && file.commit()) {
         return true;
     }

@@ -73,7 +73,8 @@ Task<Refusal> RegisterManager::Check(RegistrationForm form) {
     if (const Refusal refusal = co_await CheckForDuplicate(needs->store, form)) co_return refusal;
 
     const QString probePassword = needs->probePassword.isEmpty() ? GenerateProbePassword() : needs->probePassword;
-    co_return co_await needs->background.Run(ProbeEmail, needs->auth, needs->folder, form.email, probePassword);
+    co_return co_await needs->background.Run(ProbeEmail, needs->auth, needs->folder, needs->clock, form.email,
+                                             probePassword);
 }
 
 Task<> RegisterManager::Enrol(RegistrationForm form) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/registration/RegistrationChecks.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "store/AuthService.h"
 
@@ -10,8 +11,8 @@
 // account's password, in a file that only its owner can read, and serves for that deletion alone.
 
 /// The e-mail has no account yet. Deletes what earlier tests left behind first. For `BackgroundWork`.
-Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, QString email, QString probePassword);
+Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QString email, QString probePassword);
 
 /// Deletes the accounts that earlier tests left behind; those that cannot be deleted now stay noted. Never fails. For
 /// `BackgroundWork`, at start and before each test.
-Task<> DeleteLeftOverProbes(AuthService& auth, DataFolder& folder);
+Task<> DeleteLeftOverProbes(AuthService& auth, DataFolder& folder, Clock& clock);
