@@ -27,11 +27,11 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) const {
 
 bool DataFolder::Write(const QString& name, const QByteArray& content, Readers readers) const {
     QSaveFile file(folder.filePath(name));
-    const auto restrict = [&] {
+    const auto limitReaders = [&] {
         return readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     };
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly)&& restrict() && file.write(content) == content.size() &&
-        file.flush() && file.commit()) {
+    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && limitReaders() &&
+        file.write(content) == content.size() && file.flush() && file.commit()) {
         return true;
     }
     Log::Error("Could not write {0}: {1}", file.fileName(), file.errorString());
