@@ -2,12 +2,12 @@
 #include <QTimer>
 #include <numeric>
 
-#include "accounts/AccountsTest.h"
 #include "accounts/TemporaryPassword.h"
 #include "accounts/registration/PendingStudent.h"
 #include "accounts/registration/ThrowAwayAccounts.h"
 #include "accounts/signin/FirstLoginLookup.h"
 #include "accounts/signin/SignInChecks.h"
+#include "app_support/ClassTest.h"
 #include "platform/Format.h"
 #include "store_support/TestDevice.h"
 #include "support/SteppedClock.h"
@@ -120,7 +120,10 @@ private:
         AuthService& auth = device.Auth();
         try {
             const AuthUser user = co_await auth.SignIn(email, password);
-            if (co_await CheckIfRoleIsPlayer(device.Store(), user.uid)) co_return void(uid = user.uid);
+            if (co_await CheckIfRoleIsPlayer(device.Store(), user.uid)) {
+                uid = user.uid;
+                co_return;
+            }
             Tell("Invalid Credentials.");
         } catch (const AuthFailure& failure) {
             if (failure.Code() == ErrorCode::WrongPassword) triesChosenPassword = !triesChosenPassword;
@@ -144,7 +147,7 @@ private:
     bool isUp = true;
 };
 
-class Crowd : public AccountsTest {};
+class Crowd : public ClassTest {};
 
 TEST_F(Crowd, AClassOfThirtyRegistersAndActivatesAtOnceOverABreakingLine) {
     std::vector<std::unique_ptr<Student>> students;
