@@ -245,6 +245,30 @@ TEST_F(Registration, AMailThatComesFirstWaitsForTheRecordToLand) {
     EXPECT_EQ(server.List(pendingPath + "/chapterProgress").size(), 3);
 }
 
+TEST_F(Registration, ProgressRecordsThatALostLineLeftOutAreAddedAtTheActivation) {
+    FillIn({});
+    TapWithoutWaiting("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Created chapterProgress doc for unit-1"); }));
+    GoOffline();
+    Settle();
+    GoOnline();
+    Tap("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", MailedPassword());
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    const QStringList chapters = server.List(coursePath).keys();
+    EXPECT_EQ(server.List(StudentPath("chapterProgress")).keys(), chapters);
+    for (const QString& chapter : chapters) {
+        EXPECT_EQ(server.List(StudentPath("chapterProgress/" + chapter + "/lessonProgress")).keys(),
+                  server.List(coursePath + '/' + chapter + "/lessons").keys())
+            << chapter;
+    }
+}
+
 TEST_F(Registration, AnEarlierRunsLateMailShowsNothing) {
     // Without a teacher the record alone is no success yet, so that the mail's answer would be the one to tell it.
     server.Set(classPath, {{"classCode", "TAVIMO1"}});
