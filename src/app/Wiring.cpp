@@ -2,6 +2,7 @@
 
 #include "accounts/profile/ProfileManager.h"
 #include "accounts/registration/RegisterManager.h"
+#include "accounts/registration/ThrowAwayAccounts.h"
 #include "accounts/settings/AccountDeleter.h"
 #include "accounts/settings/PasswordChanger.h"
 #include "accounts/settings/ProfileSettingsManager.h"
@@ -58,8 +59,10 @@ void WireAccounts(Engine& engine, Services& services) {
     const MailService mail{options.mailApiBaseUrl, options.mailApiKey, options.mailSenderAddress,
                            options.mailTemplateId};
     engine.Provide(LoginManager::Needs{services.store, services.auth, services.background, services.device.clock});
-    engine.Provide(RegisterManager::Needs{services.store, services.auth, services.http, services.background,
-                                          services.device.clock, mail, options.probePassword});
+    engine.Provide(RegisterManager::Needs{services.store, services.auth, services.folder, services.http,
+                                          services.background, services.device.clock, mail, options.probePassword});
+    // What a registration could not clean up before the app last ended.
+    services.background.Run(DeleteLeftOverProbes, services.auth, services.folder, services.device.clock);
 }
 
 void WireQuestions(Engine& engine, Services& services) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/Snapshots.h"
+#include "engine/tasks/Task.h"
+#include "store/References.h"
 
 /// A student's progress in one chapter.
 struct ChapterProgressRecord {
@@ -18,15 +19,21 @@ struct ChapterProgressRecord {
 
 /// The levels that a student has won in one lesson.
 struct LessonProgressRecord {
-    DocumentSnapshot snapshot;
+    /// None for a record that could not be read for want of the server, which counts as empty.
+    std::optional<DocumentSnapshot> snapshot;
+
+    /// Reads the record for what it counts. Without the server, a record that this device has never read counts as
+    /// empty, as it stands until the student's first win there: so progress worked out offline is what it would be
+    /// online. A record that was read and is malformed still fails where it is counted.
+    [[nodiscard]] static Task<LessonProgressRecord> Read(DocumentReference record);
 
     /// Every entry counts, whatever it holds; none without the record or the field.
-    [[nodiscard]] int CompletedCount() const { return static_cast<int>(snapshot.List("completedLevels").size()); }
+    [[nodiscard]] int CompletedCount() const { return static_cast<int>(CompletedLevels().size()); }
 
     /// The `levelId` of each entry that has one.
     [[nodiscard]] QStringList CompletedLevelIds() const {
         QStringList ids;
-        for (const Value& entry : snapshot.List("completedLevels")) {
+        for (const Value& entry : CompletedLevels()) {
             if (entry.IsMap() && entry.AsMap().contains("levelId")) ids.append(entry.AsMap()["levelId"].ToText());
         }
         return ids;
@@ -37,4 +44,7 @@ struct LessonProgressRecord {
         const Fields entry{{"levelId", levelId}, {"completedAt", now}, {"livesLeft", livesLeft}};
         return {{"completedLevels", Value::ArrayUnion({entry})}};
     }
+
+private:
+    [[nodiscard]] Array CompletedLevels() const { return snapshot ? snapshot->List("completedLevels") : Array(); }
 };

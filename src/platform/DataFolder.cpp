@@ -25,10 +25,13 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) const {
     return file.readAll();
 }
 
-bool DataFolder::Write(const QString& name, const QByteArray& content) const {
+bool DataFolder::Write(const QString& name, const QByteArray& content, Readers readers) const {
     QSaveFile file(folder.filePath(name));
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
-        file.commit()) {
+    const auto limitReaders = [&] {
+        return readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    };
+    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && limitReaders() &&
+        file.write(content) == content.size() && file.flush() && file.commit()) {
         return true;
     }
     Log::Error("Could not write {0}: {1}", file.fileName(), file.errorString());

@@ -15,8 +15,10 @@ public:
 
     /// Nothing when the file is missing. `name` is a plain file name: one that leads elsewhere is refused.
     [[nodiscard]] std::optional<QByteArray> Read(const QString& name) const;
-    /// Replaces the file whole or not at all; logs an error and returns false in the second case.
-    bool Write(const QString& name, const QByteArray& content) const;
+    enum class Readers { Anyone, OwnerOnly };
+    /// Replaces the file whole or not at all; logs an error and returns false in the second case. A secret is kept in a
+    /// file that only its owner can read.
+    bool Write(const QString& name, const QByteArray& content, Readers readers = Readers::Anyone) const;
 
 private:
     QDir folder;

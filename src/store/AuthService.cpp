@@ -69,6 +69,18 @@ Future<> AuthService::DeleteAccount() {
     return calls.Spawn(DeleteUser());
 }
 
+Future<QString> AuthService::CreateAccountAside(const QString& email, const QString& password) {
+    return calls.Spawn(AskForToken(Requests::CreateAccount(email, password)));
+}
+
+Future<QString> AuthService::SignInAside(const QString& email, const QString& password) {
+    return calls.Spawn(AskForToken(Requests::SignIn(email, password)));
+}
+
+Future<> AuthService::DeleteAccountAside(const QString& token) {
+    return calls.Spawn(Tell(Requests::DeleteAccount(token)));
+}
+
 Task<QJsonObject> AuthService::Ask(QJsonObject request) {
     const QJsonValue token = request.value(u"token");
     if (token == "") throw AuthFailure(ErrorCode::Unauthenticated, "Nobody is signed in");
@@ -89,6 +101,10 @@ Task<AuthUser> AuthService::BeginSignIn(QJsonObject request) {
     const RememberedSignIn next = RememberedSignIn::FromJson(co_await Ask(request));
     Adopt(next);
     co_return next.user;
+}
+
+Task<QString> AuthService::AskForToken(QJsonObject request) {
+    co_return RememberedSignIn::FromJson(co_await Ask(request)).token;
 }
 
 Task<> AuthService::RefreshUser(QJsonObject request) {

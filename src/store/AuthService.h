@@ -54,6 +54,16 @@ public:
     /// Also signs out, and removes what the device holds of the account.
     Future<> DeleteAccount();
 
+    // For an account that this device must never sign in to, such as the one with which registration tests an e-mail.
+    // Each call gives or takes a token of that account's own, and who is signed in stays as it is.
+
+    /// Fails as `CreateAccount` does.
+    Future<QString> CreateAccountAside(const QString& email, const QString& password);
+    /// Fails as `SignIn` does.
+    Future<QString> SignInAside(const QString& email, const QString& password);
+    /// Needs a token from the last few minutes.
+    Future<> DeleteAccountAside(const QString& token);
+
     /// Whether a call is under way.
     [[nodiscard]] bool IsBusy() const { return !calls.IsIdle(); }
 
@@ -61,6 +71,7 @@ private:
     Task<QJsonObject> Ask(QJsonObject request);
     Task<> Tell(QJsonObject request);
     Task<AuthUser> BeginSignIn(QJsonObject request);
+    Task<QString> AskForToken(QJsonObject request);
     /// For a request whose reply describes the signed-in account.
     Task<> RefreshUser(QJsonObject request);
     Task<> ReloadUser();

@@ -40,8 +40,8 @@ DocumentStore::~DocumentStore() {
 }
 
 bool DocumentStore::IsBusy() const {
-    return !calls.IsIdle() || listeners->IsSubscribing() || (account && account->queue->IsSending()) ||
-           departed->IsSending();
+    return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
+           (account && account->queue->IsSending()) || departed->IsSending();
 }
 
 void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leaving leaving) {
@@ -97,11 +97,13 @@ Future<> DocumentStore::Apply(const AccountStore& writer, const Write& write) {
 }
 
 Future<> DocumentStore::RunTransaction(const AccountStore& runner, TransactionFunction function) {
-    return calls.Spawn(RunAs(runner, std::move(function)));
-}
-
-Task<> DocumentStore::RunAs(AccountStore runner, TransactionFunction function) {
-    co_await transactions->Run(std::move(function), AccountOf(runner));
+    try {
+        return transactions->Run(std::move(function), AccountOf(runner));
+    } catch (const StoreFailure& failure) {
+        const Promise<> refused;
+        refused.Reject(failure);
+        return refused.GetFuture();
+    }
 }
 
 Task<DocumentSnapshot> DocumentStore::ReadDocument(AccountStore owner, DocumentPath path, Source source) {

@@ -27,8 +27,9 @@ public:
 
     [[nodiscard]] CollectionReference Collection(const QString& id) { return AccountStore(*this).Collection(id); }
 
-    /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again. Fails
-    /// without the server, and with whatever `function` throws.
+    /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again, and so it
+    /// is on the next connection when the line drops before the commit has gone out. Fails at once without the server,
+    /// when the line stays down, and with whatever `function` throws.
     ///
     /// The store owns the function until the end, also when the caller is gone: **capture by value, and never a
     /// screen.**
@@ -40,7 +41,7 @@ public:
     Future<> RunTransaction(TransactionFunction function) { return AccountStore(*this).RunTransaction(function); }
 
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
-    /// Writes and listeners that merely wait for the server to come back do not count.
+    /// Writes, transactions and listeners that merely wait for the server to come back do not count.
     [[nodiscard]] bool IsBusy() const;
 
 private:
@@ -62,7 +63,6 @@ private:
     /// The account that `owner` acts as, which is none while nobody is signed in.
     [[nodiscard]] std::shared_ptr<AccountData> AccountOf(const AccountStore& owner) const;
 
-    Task<> RunAs(AccountStore runner, TransactionFunction function);
     Task<DocumentSnapshot> ReadDocument(AccountStore owner, DocumentPath path, Source source);
     Task<QuerySnapshot> ReadQuery(AccountStore owner, Query query, Source source);
     /// The server's reply, or none when the cache is to answer.

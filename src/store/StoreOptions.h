@@ -12,4 +12,7 @@ struct StoreOptions {
     std::chrono::milliseconds longestRetryDelay{4000};
     /// How long a transaction whose connection broke during its commit keeps asking what became of it.
     std::chrono::milliseconds commitPatience{10000};
+    /// How long a transaction whose connection broke before its commit went out waits for the next one, to run again
+    /// there.
+    std::chrono::milliseconds reconnectPatience{30000};
 };

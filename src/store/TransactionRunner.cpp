@@ -5,36 +5,60 @@
 
 using namespace std::chrono_literals;
 
-Task<> TransactionRunner::Run(TransactionFunction function, std::shared_ptr<AccountData> account) {
+Future<> TransactionRunner::Run(TransactionFunction function, std::shared_ptr<AccountData> account) {
+    return transactions.Spawn(RunToTheEnd(std::move(function), std::move(account)));
+}
+
+Task<> TransactionRunner::RunToTheEnd(TransactionFunction function, std::shared_ptr<AccountData> account) {
     constexpr int mostRuns = 100;
+    ++running;
+    const auto ended = qScopeGuard([this] { --running; });
+
+    // Without the server at the start, a transaction fails at once. A line that drops under it before its commit has
+    // gone out leaves nothing applied, so then it runs again on the next connection, for a while.
+    const bool startsOnline = connection.IsOnline();
+    std::optional<QDeadlineTimer> patience;
     Backoff pauses(10ms, 2s);
     for (int run = 1;; ++run) {
+        std::optional<Commit> commit;
         try {
-            co_return co_await RunOnce(function, account);
+            commit = co_await Prepare(function, account);
         } catch (const ProtocolError& error) {
+            if (error.Code() != ErrorCode::NoConnection || !startsOnline) throw StoreFailure(error);
+            if (!patience) patience.emplace(connection.Options().reconnectPatience);
+            if (patience->hasExpired()) throw StoreFailure(error);
+        }
+        if (!commit) {
+            ++waiting;
+            const auto back = qScopeGuard([this] { --waiting; });
+            co_await Pause(pauses.Next());
+            continue;
+        }
+
+        try {
+            const QJsonObject reply = co_await Settle(*commit, SenderFor(account));
+            if (account) account->cache.RememberCommit(commit->writes, DocumentState::AllIn(reply));
+            co_return;
+        } catch (const ProtocolError& error) {
+            // A commit whose outcome is not known may have been applied, so it is never made again under a new number.
             if (error.Code() != ErrorCode::Conflict || run == mostRuns) throw StoreFailure(error);
         }
         co_await Pause(pauses.Next());
     }
 }
 
-Task<> TransactionRunner::RunOnce(TransactionFunction function, std::shared_ptr<AccountData> account) {
+Task<Commit> TransactionRunner::Prepare(TransactionFunction function, std::shared_ptr<AccountData> account) {
     // The account's earlier writes come first, or they would later undo what the transaction did.
     if (account) co_await account->queue->Flush();
 
-    StoreTransaction transaction([this, account](const QJsonObject& request) {
-        if (account != signedIn) throw ProtocolError(ErrorCode::Unauthenticated, "The sign-in has ended");
-        return connection.Request(request);
-    });
+    StoreTransaction transaction(SenderFor(account));
     try {
         co_await function(transaction);
     } catch (...) {
         if (!transaction.commit.reads.isEmpty()) connection.Request(Requests::Release(transaction.commit.reads.keys()));
         throw;
     }
-
-    const QJsonObject reply = co_await Settle(transaction.commit, transaction.send);
-    if (account) account->cache.RememberCommit(transaction.commit.writes, DocumentState::AllIn(reply));
+    co_return transaction.commit;
 }
 
 Task<QJsonObject> TransactionRunner::Settle(Commit commit, StoreTransaction::Sender send) {
@@ -56,6 +80,13 @@ Task<QJsonObject> TransactionRunner::Settle(Commit commit, StoreTransaction::Sen
         }
         co_await Pause(pauses.Next());
     }
+}
+
+StoreTransaction::Sender TransactionRunner::SenderFor(std::shared_ptr<AccountData> account) {
+    return [this, account](const QJsonObject& request) {
+        if (account != signedIn) throw ProtocolError(ErrorCode::Unauthenticated, "The sign-in has ended");
+        return connection.Request(request);
+    };
 }
 
 Future<> TransactionRunner::Pause(std::chrono::milliseconds time) {

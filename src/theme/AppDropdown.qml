@@ -90,6 +90,8 @@ T.ComboBox {
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
         onAboutToShow: control.place = control.mapToItem(null, Qt.rect(0, 0, control.width, control.height))
+        // A tap does not focus the box, yet the keys of an open list (Escape, the arrows, Enter) go to the box.
+        onOpened: control.forceActiveFocus()
 
         contentItem: Item {
             Rectangle {

@@ -1,5 +1,6 @@
 #include "accounts/AccountsTest.h"
 #include "accounts/TemporaryPassword.h"
+#include "accounts/signin/SignInChecks.h"
 #include "data/StudentRecord.h"
 #include "shell/widgets/StatusColors.h"
 
@@ -117,6 +118,63 @@ TEST_F(FirstLogin, ASecondTryGoesOnWithTheCreatedAccountAndThePasswordTypedLast)
     WaitForScene(SceneName::menu);
     EXPECT_EQ(StoredStudent()["status"], "active");
     EXPECT_EQ(Await(GetServices().auth.SignIn(email, "second-choice")).uid, uid);
+}
+
+TEST_F(FirstLogin, SigningInWithTheChosenPasswordFinishesAnActivationThatWasLeft) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "cobol1");
+    Type("confirmPasswordInput", "cobol1");
+    uid = TapAndCutOnceSignedIn("changePasswordButton");
+    ExpectRefusal("Account creation failed. Please try again.");
+    GoOnline();
+    Open(SceneName::login);
+
+    LogIn(email, "cobol1");
+    WaitForScene(SceneName::menu);
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid);
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    for (const auto& [path, fields] : progress.asKeyValueRange()) EXPECT_EQ(Stored(StudentPath(path)), fields) << path;
+    EXPECT_FALSE(server.Get(pendingPath));
+    EXPECT_EQ(server.List("activity_logs").size(), 1);
+}
+
+TEST_F(FirstLogin, AnActivatedStudentWhoseLineDropsHearsNothingOfATemporaryPassword) {
+    LogIn(email, tempPassword);
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    GetServices().auth.SignOut();
+    Open(SceneName::login);
+
+    for (const bool isReachable : {true, false}) {
+        proxy.Cut();
+        device.network.SetReachable(isReachable);
+        LogIn(email, "cobol1");
+        EXPECT_EQ(TextOf("feedbackText"), QString(loginFailedText)) << "reachable: " << isReachable;
+        EXPECT_FALSE(IsSignedIn());
+    }
+    GoOnline();
+    LogIn(email, "cobol1");
+    WaitForScene(SceneName::menu);
+}
+
+TEST_F(FirstLogin, CompletesTheProgressRecordsThatACutRegistrationLeftOut) {
+    server.Delete(pendingPath + "/chapterProgress/unit-2");
+    server.Delete(pendingPath + "/chapterProgress/unit-1/lessonProgress/lesson-1");
+    LogIn(email, tempPassword);
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1")), progress["chapterProgress/unit-1"]) << "kept as it was";
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1/lessonProgress/lesson-2")), (Fields{{"note", "kept"}}));
+    for (const QString& chapter : server.List(coursePath).keys()) {
+        const QString progressPath = "chapterProgress/" + chapter;
+        EXPECT_TRUE(Stored(StudentPath(progressPath)).contains("progress")) << chapter;
+        const QStringList lessons = server.List(coursePath + '/' + chapter + "/lessons").keys();
+        EXPECT_EQ(server.List(StudentPath(progressPath + "/lessonProgress")).keys(), lessons) << chapter;
+    }
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-3/lessonProgress/lesson-1")), Fields());
 }
 
 TEST_F(FirstLogin, GivingUpAfterTheRecordHasGoneEndsSignedOut) {

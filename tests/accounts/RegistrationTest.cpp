@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+
 #include "accounts/AccountsTest.h"
 #include "accounts/TemporaryPassword.h"
 #include "app_support/QrCodes.h"
@@ -27,7 +29,20 @@ protected:
         Settle();
     }
 
+    /// Cuts the line as soon as the server has made the account with which the e-mail is tested, before its answer.
+    void LoseTheLineOnceTheThrowAwayAccountIsMade() {
+        TapWithoutWaiting("regButton");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return QFile::exists(leftovers); }));
+        proxy.HoldReplies();
+        awaitsAnswers = false;
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldBytes() > 0; }));
+        GoOffline();
+        awaitsAnswers = true;
+        Settle();
+    }
+
     const QString pendingPath = classPath + "/students/grace@example.org";
+    const QString leftovers = options.dataFolder + "/throw-away-accounts.json";
 };
 
 TEST_F(Registration, WritesThePendingRecordItsProgressAndTheLogEntry) {
@@ -128,12 +143,40 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
 }
 
-TEST_F(Registration, AProbeThatCannotBeDeletedIsNotLeftSignedIn) {
+TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedBeforeTheNextTest) {
     FillIn({});
-    TapAndCutOnceSignedIn("regButton");
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
     EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
-    EXPECT_FALSE(IsSignedIn());
     EXPECT_TRUE(IsEnabled("regButton"));
+    EXPECT_FALSE(IsSignedIn());
+    ASSERT_TRUE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(QFile(leftovers).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    QFile noted(leftovers);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const QString password = QJsonDocument::fromJson(noted.readAll())["accounts"][0]["password"].toString();
+    EXPECT_THAT(password.toStdString(), MatchesRegex("[a-zA-Z]{12}[0-9]{3}"));
+
+    GoOnline();
+    Tap("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_TRUE(server.Get(pendingPath));
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(log.Contains(password));
+}
+
+TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
+    SignIn();
+    Open(SceneName::registration);
+    FillIn({});
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid) << "the test leaves the student signed in";
+    GoOnline();
+    Launch();
+    WaitUntil([this] { return !HasAccount("grace@example.org"); }, "the deletion");
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid);
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
 TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
@@ -200,6 +243,52 @@ TEST_F(Registration, AMailThatComesFirstWaitsForTheRecordToLand) {
     Settle();
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
     EXPECT_EQ(server.List(pendingPath + "/chapterProgress").size(), 3);
+}
+
+TEST_F(Registration, ProgressRecordsThatALostLineLeftOutAreAddedAtTheActivation) {
+    FillIn({});
+    TapWithoutWaiting("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Created chapterProgress doc for unit-1"); }));
+    GoOffline();
+    Settle();
+    GoOnline();
+    Tap("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", MailedPassword());
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    const QStringList chapters = server.List(coursePath).keys();
+    EXPECT_EQ(server.List(StudentPath("chapterProgress")).keys(), chapters);
+    for (const QString& chapter : chapters) {
+        EXPECT_EQ(server.List(StudentPath("chapterProgress/" + chapter + "/lessonProgress")).keys(),
+                  server.List(coursePath + '/' + chapter + "/lessons").keys())
+            << chapter;
+    }
+}
+
+TEST_F(Registration, AnEarlierRunsLateMailShowsNothing) {
+    // Without a teacher the record alone is no success yet, so that the mail's answer would be the one to tell it.
+    server.Set(classPath, {{"classCode", "TAVIMO1"}});
+    const QString refusal = "Student number already registered in this class";
+    for (const int status : {202, 500}) {
+        const QString first = QString::number(status);
+        FillIn({.studentNumber = "2026000" + first, .email = first + "@example.org"});
+        RegisterAheadOfTheMail();
+        // The held mail is an answer still on its way, which each step would wait for.
+        awaitsAnswers = false;
+        Type("emailInput", "next-" + first + "@example.org");
+        TapWithoutWaiting("regButton");
+        ASSERT_TRUE(ProcessEventsUntil([&] { return TextOf("feedbackText") == refusal; }));
+        awaitsAnswers = true;
+        AnswerMail(status);
+        EXPECT_EQ(TextOf("feedbackText"), refusal) << "mail answered with " << status;
+        EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    }
+    EXPECT_TRUE(log.Contains("Temporary password sent via SendGrid template."));
+    EXPECT_TRUE(log.Contains("Response Code: 500"));
 }
 
 TEST_F(Registration, AClassWithoutATeacherGetsTheRecordAlone) {

@@ -73,7 +73,7 @@ TEST_F(SigningIn, LosingTheServerHalfwayEndsSignedOut) {
     Type("emailInput", studentEmail);
     Type("passwordInput", studentPassword);
     TapAndCutOnceSignedIn("loginButton");
-    ExpectRefusal("Failed to verify account. Please try again.");
+    ExpectRefusal("Login failed. Please try again.");
 }
 
 TEST_F(SigningIn, CannotBeLeftHalfwaySignedIn) {

@@ -57,6 +57,18 @@ TEST_F(Theme, ControlsWorkByPointerAndAreReadableAtEverySize) {
     Review("dialog");
 }
 
+TEST_F(Theme, EscapeClosesAnOpenList) {
+    for (const Pointer pointer : {Pointer::Mouse, Pointer::Finger}) {
+        Tap("header", pointer);
+        ASSERT_TRUE(Find("header").Read("popup").value<QObject*>()->property("visible").toBool());
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(Find("header").Read("popup").value<QObject*>()->property("visible").toBool());
+    }
+    Tap("header");
+    TapText("<b>");
+    EXPECT_EQ(Find("header").As<Dropdown>().SelectedText(), "<b>") << "it opens and chooses again";
+}
+
 TEST_F(Theme, TabEnterAndTheWheelWork) {
     Tap("email");
     for (int stop = 0; stop < 3; ++stop) Press(Qt::Key_Tab);

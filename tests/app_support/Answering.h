@@ -55,6 +55,19 @@ protected:
         this->Settle();
     }
 
+    /// The sentence row by row, with "@" for a blank: {"int one() {", " \t @ 1;", "}"}.
+    [[nodiscard]] QStringList SentenceRows() const {
+        QMap<int, QStringList> rows;
+        for (const Element& piece : this->Find("dragDropContainer").Children()) {
+            if (!piece.IsActive() || piece.Item()->height() == 0) continue;
+            const bool isBlank = piece.Item()->objectName() == "blank";
+            rows[qRound(piece.Item()->y())] << (isBlank ? "@" : Label::FirstIn(piece).Text());
+        }
+        QStringList joined;
+        for (const QStringList& row : rows) joined << row.join(u' ');
+        return joined;
+    }
+
     [[nodiscard]] Question ShownQuestion() const {
         const std::optional<Question>& shown = this->template BehaviourOf<QuestionBoard>().Shown();
         if (!shown) throw std::logic_error("No question is on the screen");

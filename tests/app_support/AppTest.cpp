@@ -18,7 +18,10 @@ constexpr int framesPerSecond = 60;
 void FailOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) {
         std::puts(qUtf8Printable(message));
-    } else if (!message.startsWith("This plugin does not support")) {
+    } else if (!message.startsWith("This plugin does not support") &&
+               // Said of each font that Qt tries for Devanagari and other scripts that need shaping, before it takes
+               // one that has the script; the text is drawn all the same, which the screens' review checks.
+               !message.trimmed().startsWith("OpenType support missing for")) {
         ADD_FAILURE() << "Qt warns: " << message;
     }
 }

@@ -94,8 +94,9 @@ protected:
     // Looks
     /// Saves the window as build/screenshots/<name>.png.
     void Screenshot(const QString& name) const;
-    /// At each of four screen sizes, fails on whatever is cut off, out of reach, too small to touch, too faint to read
-    /// or without an accessible name. With TAVIMO_SCREENSHOTS set it saves a screenshot of each. No time passes.
+    /// At each of four screen sizes, fails on whatever is cut off, out of reach, too small to touch, too faint to read,
+    /// drawn as a box for want of a font or without an accessible name. With TAVIMO_SCREENSHOTS set it saves a
+    /// screenshot of each. No time passes.
     void Review(const QString& name);
 
     QTemporaryDir folder;

@@ -1,6 +1,8 @@
 // Screenshots, and the checks that every screen must pass at every size.
 
 #include <QDir>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <cmath>
 
 #include "app_support/AppTest.h"
@@ -32,6 +34,17 @@ double ContrastOf(const QColor& text, const QImage& box) {
     return std::max(ratio, 1 / ratio);
 }
 
+/// Whether the text, set as Qt sets it with every fallback font, holds a character that no font has: it shows a box.
+bool DrawsAMissingGlyph(const QString& text, const QFont& font) {
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::ranges::any_of(runs, [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
+}
+
 struct Inspector {
     /// `seen` is the part of the window in which the element can show.
     void Inspect(const Element& element, QRectF seen, bool scrolls) {
@@ -59,6 +72,9 @@ struct Inspector {
             if (label.Read("truncated").toBool() || label.Read("contentWidth").toDouble() > item->width() + 2 ||
                 label.Read("contentHeight").toDouble() > item->height() + 2) {
                 report("is cut off");
+            }
+            if (DrawsAMissingGlyph(label.Text(), label.Read("font").value<QFont>())) {
+                report("draws a character that no font has");
             }
             const QQuickItem* mask = item->parentItem();
             const QRect box = (mask->clip() ? place & mask->mapRectToScene(mask->boundingRect()) : place).toRect();

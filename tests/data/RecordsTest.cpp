@@ -65,9 +65,9 @@ TEST_F(Records, ASavedTestIsNamedByItsTimeAtUtcPlusEightAndFoundByItsQuery) {
     EXPECT_EQ(Await(TestHistoryRecord::ResultsOf(student, "g1", "posttest").Get()).Count(), 0);
 }
 
-TEST_F(Records, EveryEntryOfCompletedLevelsCounts) {
-    const DocumentReference lesson =
-        Paths::LessonProgress(Paths::ChapterProgress(student).Document("c1")).Document("l1");
+TEST_F(Records, EveryEntryOfCompletedLevelsCountsAndOfflineAnUnreadRecordNone) {
+    const CollectionReference lessons = Paths::LessonProgress(Paths::ChapterProgress(student).Document("c1"));
+    const DocumentReference lesson = lessons.Document("l1");
     EXPECT_EQ(LessonProgressRecord{Await(lesson.Get())}.CompletedCount(), 0);
     Await(lesson.Set({{"completedLevels", Array{"not a map"}}}));
     Await(lesson.Merge(LessonProgressRecord::FieldsForWin("q1", 2, now)));
@@ -77,6 +77,11 @@ TEST_F(Records, EveryEntryOfCompletedLevelsCounts) {
     EXPECT_THAT(record.CompletedLevelIds(), ElementsAre("q1"));
     EXPECT_EQ(LessonProgressRecord{Holding({{"completedLevels", nullptr}})}.CompletedCount(), 0);
     EXPECT_THROW(std::ignore = LessonProgressRecord{Holding({{"completedLevels", 3}})}.CompletedCount(), Failure);
+
+    device.proxy.Cut();
+    EXPECT_EQ(Await(LessonProgressRecord::Read(lesson)).CompletedCount(), 2);
+    EXPECT_EQ(Await(LessonProgressRecord::Read(lessons.Document("never-read"))).CompletedCount(), 0);
+    EXPECT_THROW(Await(LessonProgressRecord::Read(lessons.Document(".."))), StoreFailure);
 }
 
 TEST_F(Records, SlidesGoByTheirNumbers) {

@@ -136,6 +136,16 @@ TEST_F(Tests, EachKindIsScoredRecordedAndTracked) {
     }
 }
 
+TEST_F(Tests, ABlankAfterATabOrALineBreakStaysOnItsLine) {
+    const QString code = "int one() {\n\t@ 1;\n}";
+    OpenWithPretest({{"one", Debugging(code, Array{"return", "break"}, "return")}});
+    StartTest("pretestCard");
+    EXPECT_THAT(SentenceRows(), ElementsAre("int one() {", " \t @ 1;", "}"));
+    FinishTest();
+    EXPECT_EQ(EntriesById()["one"]["question"], code);
+    EXPECT_EQ(EntriesById()["one"]["isCorrect"], true);
+}
+
 TEST_F(Tests, EveryPosttestAddsAResultAndIsShuffledAnew) {
     StoreResult("first-steps", "pretest");
     StoreWins("unit-1", "hello", 4);
@@ -209,6 +219,8 @@ TEST_F(Tests, ATestThatWasLeftSavesNothingAndStartsAfresh) {
     FinishTest([&] { AnswerWrongly(); });
     EXPECT_EQ(OnlyResult()["score"], 0);
     EXPECT_EQ(OnlyResult()["questions"].AsArray().size(), 2);
+    Tap("closeResultButton");
+    EXPECT_EQ(sounds.filter("music").last(), QString("menu-music")) << "the second start kept the music to go back to";
 }
 
 TEST_F(Tests, LeavingWhileAQuestionLoadsDoesNotBringItUp) {
@@ -269,10 +281,8 @@ TEST_F(Tests, ASignOutAtAnyStepOfTheSaveOnASlowLineLosesNothingAndWritesNothingA
         awaitsAnswers = true;
         WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
 
-        // After the sign-out the save reads as offline, where a lesson record that the device has never read counts
-        // for less than online; what matters here is that the progress is stored.
-        outcomes << Format("{0} {1}", OnlyResult()["score"],
-                           Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble() >= 25);
+        outcomes << Format("{0} {1}%", OnlyResult()["score"],
+                           Stored(StudentPath("chapterProgress/unit-1"))["progress"]);
         if (GetServices().auth.CurrentUser()) SignOut();
         if (wasSaved) break;
     }
@@ -296,6 +306,33 @@ TEST_F(Tests, AResultFromWithoutTheServerArrivesWhenItIsBack) {
     GoOnline();
     WaitUntil([&] { return !History().isEmpty(); });
     EXPECT_EQ(OnlyResult()["score"], 1);
+}
+
+TEST_F(Tests, APretestFinishedOfflineStoresTheProgressThatItWouldOnline) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    GoOffline();
+    FinishTest();
+    Tap("closeResultButton");
+    // This device has never read the lesson records, which hold no completed level yet.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+    GoOnline();
+    WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")).has_value(); });
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 35);
+    EXPECT_FALSE(log.Contains("Error computing lesson progress"));
+}
+
+TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    Enter(RightAnswer());
+    proxy.DropReplies();
+    Tap("submitButton");
+    WaitUntil([&] { return log.Contains("Lost the connection"); });
+    proxy.Restore();
+    WaitUntil([&] { return Stored("questions/choice").contains("testCorrectList"); });
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+    EXPECT_FALSE(log.Contains("Error tracking answer result"));
 }
 
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {

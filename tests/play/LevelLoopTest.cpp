@@ -1,3 +1,4 @@
+#include "app_support/QuestionRecords.h"
 #include "play/PlayFixture.h"
 #include "play/ValidateUIReferences.h"
 
@@ -34,6 +35,17 @@ TEST_F(Levels, ALessonIsPlayedThroughAllFourKindsToItsBonus) {
     Tap("congratsHomeButton");
     EXPECT_EQ(CurrentScene(), SceneName::topics);
     EXPECT_THAT(sounds.mid(sounds.indexOf("level-music")), Contains("menu-music"));
+}
+
+TEST_F(Levels, ABlankAfterATabOrALineBreakStaysOnItsLine) {
+    server.Set("questions/hello-4", Debugging("int one() {\n\t@ 1;\n}", Array{"return", "break"}, "return"));
+    OpenLevel(3);
+    EXPECT_THAT(SentenceRows(), ElementsAre("int one() {", " \t @ 1;", "}"));
+    const double character = FindText("int").As<Label>().PreferredWidth() / 3;
+    EXPECT_NEAR(Find("blank").Item()->x(), 4 * character, 2) << "a tab indents as far as four spaces";
+    Review("level-tabbed-code");
+    AnswerRightly();
+    EXPECT_TRUE(IsShown("winPanel"));
 }
 
 TEST_F(Levels, AReplayOfTheLastLevelEndsWithHomeAndNoBonus) {
@@ -133,6 +145,13 @@ TEST_F(Levels, BackLeadsToTheLevelListWithTheNextLevelOpen) {
     Tap("backButton");
     EXPECT_EQ(TextOf("levelsLessonTitle"), "Hello, C++!");
     EXPECT_THAT(Unlocked("levelButton"), ElementsAre(true, true, false, false));
+}
+
+TEST_F(Levels, TwoOpeningsWithoutAReturnStillLeadBackToTheMenuMusic) {
+    OpenLevel(0);
+    OpenLevel(1);
+    Tap("backButton");
+    EXPECT_EQ(sounds.filter("music").last(), QString("menu-music"));
 }
 
 TEST_F(Levels, AnUnsetReferenceIsReportedByName) {

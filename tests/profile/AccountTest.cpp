@@ -98,6 +98,28 @@ TEST_F(Account, DeletionNeedsThePasswordMarksTheRecordAndRemovesTheAccount) {
     ExpectSignedOutWithoutTraces();
 }
 
+TEST_F(Account, ADeletionThatLosesTheLineBeforeTheAccountGoesUndoesTheMark) {
+    const Fields expected = StoredStudent();
+    Tap("deleteAccountButton");
+    Type("deletePasswordInput", studentPassword);
+    TapWithoutWaiting("confirmDeleteButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("Marked " + StudentPath() + " as deleted"); }));
+    GoOffline();
+    Settle();
+    EXPECT_EQ(TextOf("deleteFeedbackText"), "❌ Incorrect password. Please try again.");
+
+    GoOnline();
+    Settle();
+    EXPECT_EQ(StoredStudent(), expected);
+    Tap("cancelDeleteButton");
+    Tap("logoutButton");
+    WaitForScene(SceneName::login);
+    Type("emailInput", studentEmail);
+    Type("passwordInput", studentPassword);
+    Tap("loginButton");
+    WaitForScene(SceneName::menu);
+}
+
 TEST_F(Account, SigningOutLeavesNothingToTheNextStudentOfflineToo) {
     LeaveTraces();
     GoOffline();

@@ -90,6 +90,10 @@ TEST_F(Presenting, EveryRowOffersAllAnswersInOneOrderAndIsLockedBySubmit) {
     EXPECT_THAT(offered.mid(1), UnorderedElementsAre("a", "b", "spare"));
     EXPECT_EQ(lists[1].Read("model").toStringList(), offered);
 
+    Tap(lists[1]);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(lists[1].Read("down").toBool()) << "Escape closes the list of answers";
+
     Answer({"a", "b"});
     EXPECT_THAT(verdicts, ElementsAre(true));
     EXPECT_FALSE(IsEnabled(lists[0]));

@@ -72,6 +72,12 @@ TEST(Question, ATokenWithMarkersIsOneBlankAndItsRest) {
     EXPECT_EQ(SplitSentence("f( @  x=[____]; ______ @+_____", BlankMarkers()), expected);
 }
 
+TEST(Question, ATabOrALineBreakEndsATokenAndIsKept) {
+    const QList<SentenceToken> expected{
+        {false, "{", u'\n'}, {false, "", u'\t'}, {true, "", {}}, {false, "1;", u'\n'}, {false, "}", {}}};
+    EXPECT_EQ(SplitSentence("{\r\n\t@ 1;\n}", BlankMarkers()), expected);
+}
+
 TEST(Question, CodeIsToldFromProse) {
     for (const char* code : {"<iostream>", "a != b", "x++", "std::cout", "2 + 4", "print(x)", "if a:\n  b"}) {
         EXPECT_TRUE(LooksLikeCode(code)) << code;

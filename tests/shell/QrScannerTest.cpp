@@ -59,6 +59,40 @@ TEST_F(QrScanner, ReadsCodesUprightTurnedAndInvertedFromCameraAndGallery) {
     EXPECT_EQ(device.vibrator.buzzes, std::ssize(views)) << "only the camera buzzes";
 }
 
+TEST_F(QrScanner, ReadsFaintCodesAndCodesDrawnAsStrokesFromCameraAndGallery) {
+    const QString text = "classcode=TAVIMO1";
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* dark;
+        const char* light;
+        QColor around;  ///< What the camera sees beside the code: a washed-out projection fills the view.
+    } codes[] = {
+        {"light grey on white", "png", "#d0d0d0", "#ffffff", Qt::white},
+        {"grey on grey", "png", "#707070", "#989898", QColor(150, 120, 90)},
+        {"half-transparent on white", "png", "#00000040", "#ffffff", QColor(150, 120, 90)},
+        {"half-transparent on clear", "png", "#00000040", "", Qt::white},
+        {"rows of light grey strokes", "svg", "#c8c8c8", "", Qt::white},
+    };
+    for (const auto& [name, kind, dark, light, around] : codes) {
+        SCOPED_TRACE(name);
+        const QByteArray code = SegnoCode(text, kind, dark, light);
+        const QString path = folder.filePath(QString("code.") + kind);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(code) == code.size());
+        file.close();
+
+        device.cameras.view = {};
+        OpenScanner();
+        PickFile(path);
+        EXPECT_THAT(std::exchange(scanned, {}), ElementsAre(text)) << "from the gallery";
+
+        device.cameras.view = OnADesk(QImage::fromData(code).scaled(480, 480), 0, around);
+        OpenScanner();
+        EXPECT_THAT(std::exchange(scanned, {}), ElementsAre(text)) << "from the camera";
+    }
+}
+
 TEST_F(QrScanner, KeepsLookingPastBlankCodesAndFailedDecodes) {
     device.cameras.view = OnADesk(QrCode("   "), 8);
     OpenScanner();

@@ -13,17 +13,20 @@ Future<> AddCoin(DocumentStore& store, const DocumentReference& student) {
     });
 }
 
-Future<> AppendOwnUid(TestDevice& device) {
-    return device.Store().RunTransaction([question = device.Document("questions/q1"),
-                                          uid = device.Auth().CurrentUid()](StoreTransaction& transaction) -> Task<> {
+/// As answer tracking does. `beforeCommit` runs between the transaction's read and its commit.
+Future<> AppendOwnUid(TestDevice& device, std::function<void()> beforeCommit = {}) {
+    return device.Store().RunTransaction([question = device.Document("questions/q1"), uid = device.Auth().CurrentUid(),
+                                          beforeCommit](StoreTransaction& transaction) -> Task<> {
         const DocumentSnapshot stored = co_await transaction.Get(question);
         transaction.Update(question, {{"testCorrectList", stored.List("testCorrectList") << uid}});
+        if (beforeCommit) beforeCommit();
     });
 }
 
 StoreOptions Patient() {
     StoreOptions options = QuickStoreOptions();
     options.commitPatience = 60s;
+    options.reconnectPatience = 60s;
     return options;
 }
 
@@ -95,6 +98,76 @@ TEST_P(Transactions, FailOfflineOrWithTheirFunctionAndComeAfterQueuedWrites) {
                  })),
                  WrongType);
     EXPECT_EQ(OnServer(Student()), (Fields{{"coins", 11}}));
+}
+
+TEST_P(Transactions, WaitForTheNextConnectionWhenTheLineDropsAndAreAppliedOnce) {
+    StoreOptions options = Patient();
+    // So that a black hole is found out in a second.
+    options.heartbeatInterval = 300ms;
+    TestDevice& bob = classmates.emplace_back(server.Url(), options);
+    const QString bobsUid = bob.CreateAccount("bob@example.org");
+    const DocumentReference student = bob.Document("classes/7b/students/" + bobsUid);
+
+    struct Case {
+        const char* lost;
+        std::function<Future<>()> start;
+    };
+    const std::vector<Case> cases{
+        {"the reply to a write queued before it",
+         [&] {
+             bob.proxy.DropReplies();
+             std::ignore = student.Merge({{"coins", 1}});
+             return AppendOwnUid(bob);
+         }},
+        {"the reply to its read",
+         [&] {
+             bob.proxy.DropReplies();
+             return AppendOwnUid(bob);
+         }},
+        {"everything, in a black hole",
+         [&] {
+             bob.proxy.BlackHole();
+             return AppendOwnUid(bob);
+         }},
+        {"the reply to its commit", [&] { return AppendOwnUid(bob, [&] { bob.proxy.DropReplies(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lost);
+        server.Set("questions/q1", {});
+        const int drops = log.Count("Lost the connection");
+        const Future<> append = c.start();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return log.Count("Lost the connection") > drops; }));
+        bob.proxy.Restore();
+        EXPECT_EQ(ErrorOf(append), std::nullopt);
+        EXPECT_EQ(StoredList(), Array{bobsUid});
+    }
+    EXPECT_EQ(OnServer(student), (Fields{{"coins", 1}}));
+}
+
+TEST_P(Transactions, FailAtOnceOfflineAndInTheEndOnALineThatStaysDown) {
+    TestDevice& bob = classmates.emplace_back(server.Url(), Patient());
+    bob.CreateAccount("bob@example.org");
+    const auto failsAtOnce = [&] {
+        const Future<> append = AppendOwnUid(bob);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return append.IsDone(); }, 5s)) << "its patience is a minute";
+        return ErrorOf(append) == ErrorCode::NoConnection;
+    };
+    bob.network.SetReachable(false);
+    EXPECT_TRUE(failsAtOnce()) << "without a network";
+    bob.network.SetReachable(true);
+    Await(AppendOwnUid(bob));
+    const int drops = log.Count("Lost the connection");
+    bob.proxy.Cut();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return log.Count("Lost the connection") > drops; }));
+    EXPECT_TRUE(failsAtOnce()) << "after the server was lost";
+
+    AwaitQueueSent();
+    device.proxy.DropReplies();
+    const Future<> append = AppendOwnUid(device);
+    EXPECT_EQ(ErrorOf(append), ErrorCode::NoConnection);
+    device.proxy.Restore();
+    AwaitQueueSent();
+    EXPECT_EQ(StoredList(), Array{bob.Auth().CurrentUid()});
 }
 
 TEST_P(Transactions, LearnTheOutcomeOfACommitWhoseReplyWasLost) {

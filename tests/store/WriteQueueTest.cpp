@@ -26,6 +26,31 @@ TEST_P(QueuedWrites, ShowAtOnceAndGoOutInOrderByThemselvesAfterARestart) {
     EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == expected; }));
 }
 
+TEST_P(QueuedWrites, ShowOfflineOnWhatIsKnownAndLeaveADocumentNeverReadUnknown) {
+    const DocumentReference read = History().Document("read");
+    const DocumentReference readAsMissing = History().Document("missing");
+    const DocumentReference neverRead = History().Document("unseen");
+    const DocumentReference made = History().Document("made");
+    server.Set(read.Path(), {{"score", 1}});
+    server.Set(neverRead.Path(), {{"score", 1}});
+    Await(read.Get());
+    Await(readAsMissing.Get());
+
+    device.proxy.Cut();
+    for (const DocumentReference& document : {read, readAsMissing, neverRead}) Await(document.Update({{"score", 2}}));
+    Await(made.Merge({{"score", 2}}));
+    Await(made.Update({{"total", 3}}));
+    for (const char* when : {"queued", "after a restart"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Await(read.Get()).AllFields(), (Fields{{"score", 2}}));
+        EXPECT_FALSE(Await(readAsMissing.Get()).Exists()) << "the server will refuse the update";
+        EXPECT_EQ(ErrorOf(neverRead.Get()), ErrorCode::NoConnection) << "its other fields are not known";
+        EXPECT_EQ(ErrorOf(neverRead.Get(Source::Cache)), ErrorCode::NotFound);
+        EXPECT_EQ(Await(made.Get()).AllFields(), (Fields{{"score", 2}, {"total", 3}}));
+        device.Restart();
+    }
+}
+
 TEST_P(QueuedWrites, AreNotAppliedAgainAfterALostAcknowledgement) {
     AwaitQueueSent();
     device.proxy.HoldReplies();

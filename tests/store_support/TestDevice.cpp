@@ -5,7 +5,11 @@
 using namespace std::chrono_literals;
 
 StoreOptions QuickStoreOptions() {
-    return {.heartbeatInterval = 20s, .firstRetryDelay = 10ms, .longestRetryDelay = 50ms, .commitPatience = 500ms};
+    return {.heartbeatInterval = 20s,
+            .firstRetryDelay = 10ms,
+            .longestRetryDelay = 50ms,
+            .commitPatience = 500ms,
+            .reconnectPatience = 500ms};
 }
 
 TestDevice::TestDevice(const QUrl& server, const StoreOptions& options) : proxy(server), options(options) {

@@ -2,6 +2,7 @@
 
 #include "accounts/TemporaryPassword.h"
 #include "accounts/registration/RegistrationChecks.h"
+#include "accounts/registration/ThrowAwayAccounts.h"
 #include "platform/Log.h"
 #include "shell/scanner/QrText.h"
 #include "shell/widgets/StatusColors.h"
@@ -46,6 +47,7 @@ void RegisterManager::OnRegisterClick() {
 }
 
 Task<> RegisterManager::Register(RegistrationForm form) {
+    ++runs;
     isRegistering = true;
     // Whoever left now might never see the temporary password.
     loginLink.SetInteractable(false);
@@ -71,14 +73,17 @@ Task<Refusal> RegisterManager::Check(RegistrationForm form) {
     if (const Refusal refusal = co_await CheckForDuplicate(needs->store, form)) co_return refusal;
 
     const QString probePassword = needs->probePassword.isEmpty() ? GenerateProbePassword() : needs->probePassword;
-    co_return co_await needs->background.Run(ProbeEmail, needs->auth, form.email, probePassword);
+    co_return co_await needs->background.Run(ProbeEmail, needs->auth, needs->folder, needs->clock, form.email,
+                                             probePassword);
 }
 
 Task<> RegisterManager::Enrol(RegistrationForm form) {
     const auto report = std::make_shared<RegistrationReport>(GenerateTemporaryPassword(temporaryPasswordLength));
-    StartRoutine([this, form, report]() -> Task<> {
+    StartRoutine([this, form, report, run = runs]() -> Task<> {
         const bool isSent = co_await SendTemporaryPasswordEmail(needs->http, needs->mail, form.email,
                                                                 report->tempPassword, form.fullName);
+        // The status line belongs to the latest run: an earlier student's mail would tell this one the wrong thing.
+        if (run != runs) co_return;
         using enum RegistrationReport::Mail;
         Update(*report, [&] { report->mail = isSent ? Sent : Failed; });
     });

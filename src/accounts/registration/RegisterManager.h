@@ -4,6 +4,7 @@
 #include "accounts/registration/RegistrationReport.h"
 #include "engine/Behaviour.h"
 #include "engine/elements/Controls.h"
+#include "platform/DataFolder.h"
 #include "shell/navigation/SceneNames.h"
 #include "shell/scanner/QrScannerPanel.h"
 #include "store/AuthService.h"
@@ -17,6 +18,7 @@ public:
     struct Needs {
         DocumentStore& store;
         AuthService& auth;
+        DataFolder& folder;
         HttpClient& http;
         BackgroundWork& background;
         Clock& clock;
@@ -64,4 +66,6 @@ private:
 
     Wired<Needs> needs{this};
     bool isRegistering = false;
+    /// Counts the presses of Register that began a run.
+    int runs = 0;
 };

@@ -58,21 +58,3 @@ Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form) {
         co_return "Error checking for duplicates";
     }
 }
-
-Task<Refusal> ProbeEmail(AuthService& auth, QString email, QString probePassword) {
-    QString uid;
-    try {
-        uid = (co_await auth.CreateAccount(email, probePassword)).uid;
-        co_await auth.DeleteAccount();
-        co_return std::nullopt;
-    } catch (const Failure& failure) {
-        // Creating the account signed it in, and the next start would take that for the student's sign-in.
-        if (auth.CurrentUid() == uid) auth.SignOut();
-        const auto* refused = dynamic_cast<const AuthFailure*>(&failure);
-        if (refused && refused->Code() == ErrorCode::EmailInUse) {
-            co_return "Email already registered in authentication system.";
-        }
-        Log::Error("Error checking authentication: {0}", failure.what());
-        co_return "Error checking authentication";
-    }
-}

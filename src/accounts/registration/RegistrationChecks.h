@@ -1,7 +1,6 @@
 #pragma once
 
 #include "accounts/registration/RegistrationForm.h"
-#include "store/AuthService.h"
 #include "store/DocumentStore.h"
 
 /// The text with which a check turns a registration down; none when it passes. The checks themselves never fail.
@@ -13,7 +12,3 @@ Task<std::optional<DocumentReference>> FindClassByCode(AccountStore store, QStri
 
 /// The class exists, the e-mail is new to it, and the student number is new to every class.
 Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form);
-
-/// The e-mail has no account yet. The auth service tells that only by creating one, which is then deleted at once; so
-/// this is for `BackgroundWork`, lest the account be left behind.
-Task<Refusal> ProbeEmail(AuthService& auth, QString email, QString probePassword);

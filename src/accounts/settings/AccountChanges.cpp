@@ -8,6 +8,26 @@
 #include "platform/Log.h"
 #include "shell/menu/LastActiveDate.h"
 
+namespace {
+
+/// What undoes a write of `fields` into `record`: each field as it stands now, or its deletion.
+Fields FieldsAsIn(const DocumentSnapshot& record, const Fields& fields) {
+    Fields before;
+    for (const QString& name : fields.keys()) before[name] = record.Has(name) ? record.Get(name) : Value::DeleteField();
+    return before;
+}
+
+/// Never fails: the failure that called for it is the one to tell.
+Task<> UndoMark(DocumentReference record, Fields unmark) {
+    try {
+        co_await record.Update(unmark);
+    } catch (const Failure& failure) {
+        Log::Error("Could not undo the deletion mark of {0}: {1}", record.Path(), failure.what());
+    }
+}
+
+}  // namespace
+
 Task<> SaveProfile(AccountStore store, AuthService& auth, DocumentReference record, Fields changes, QString password) {
     // Checked first, so that the account is not changed for a save that cannot succeed.
     if (!record.IsValid()) throw Failure("Student record not found.");
@@ -45,8 +65,21 @@ Task<bool> DeleteAccount(AuthService& auth, StoredSettings& settings, Clock& clo
     co_await auth.Reauthenticate(password);
     if (!record.IsValid()) co_return false;
     // The record comes first: without the account nobody may write it.
-    co_await record.Update(StudentRecord::Deleted(clock.Now()));
-    co_await auth.DeleteAccount();
+    const Fields mark = StudentRecord::Deleted(clock.Now());
+    const Fields unmark = FieldsAsIn(co_await record.Get(), mark);
+    co_await record.Update(mark);
+    Log::Info("Marked {0} as deleted", record.Path());
+    std::exception_ptr failure;
+    try {
+        co_await auth.DeleteAccount();
+    } catch (const Failure&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Else the account would stay, and its student could not sign in to it again.
+        co_await UndoMark(record, unmark);
+        std::rethrow_exception(failure);
+    }
     SignOutStudent(auth, settings);
     co_return true;
 }

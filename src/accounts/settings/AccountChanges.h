@@ -17,7 +17,8 @@ Task<> UpdateEmailInAllStudentRecords(AccountStore store, QString uid, QString e
 
 Task<> ChangePassword(AuthService& auth, QString currentPassword, QString newPassword);
 
-/// Marks the record as deleted, removes the account and signs out. False, with nothing changed, without a record.
+/// Marks the record as deleted, removes the account and signs out. False, with nothing changed, without a record. When
+/// the account cannot be removed, the mark is undone before the failure is passed on.
 Task<bool> DeleteAccount(AuthService& auth, StoredSettings& settings, Clock& clock, DocumentReference record,
                          QString password);
 

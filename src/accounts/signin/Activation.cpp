@@ -2,6 +2,7 @@
 
 #include "data/ActivityLogEntry.h"
 #include "data/Paths.h"
+#include "data/ProgressSkeleton.h"
 #include "data/StudentRecord.h"
 #include "platform/Log.h"
 
@@ -9,12 +10,29 @@ namespace {
 
 constexpr qsizetype shortestPassword = 6;
 
+/// Signs the new account in.
+Task<AuthUser> CreateAccount(AuthService& auth, QString email, QString password) {
+    std::optional<AuthFailure> refusal;
+    try {
+        co_return co_await auth.CreateAccount(email, password);
+    } catch (const AuthFailure& failure) {
+        if (failure.Code() != ErrorCode::EmailInUse) throw;
+        refusal = failure;
+    }
+    // The answer to an earlier try may have been lost after the account was made.
+    try {
+        co_return co_await auth.SignIn(email, password);
+    } catch (const AuthFailure&) {
+        throw *refusal;
+    }
+}
+
 /// Leaves the account signed in, with `password` as its password, and returns its uid.
 Task<QString> OpenAccount(AuthService& auth, Activation& activation, QString password) {
     AuthUser user;
     if (activation.accountPassword.isEmpty()) {
         Log::Info("Creating account for: {0}", activation.currentEmail);
-        user = co_await auth.CreateAccount(activation.currentEmail, password);
+        user = co_await CreateAccount(auth, activation.currentEmail, password);
         Log::Info("Account created with UID: {0}", user.uid);
     } else {
         user = co_await auth.SignIn(activation.currentEmail, activation.accountPassword);
@@ -94,10 +112,16 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
             co_return "Account error. Please contact administrator.";
         }
 
-        Log::Info("Creating new student document with UID: {0}", uid);
+        // The activated record comes last, because the sign-in admits the student by it: until it is there, a sign-in
+        // with the new password finishes the activation, which each of these steps may then repeat.
         const DocumentReference student = activation->students.Document(uid);
-        co_await student.Merge(StudentRecord::Activated(pending.AllFields(), uid, clock.Now()));
         co_await CopyProgress(pendingRef, student);
+        // A registration that lost the line while laying the records down left some out for good.
+        if (!activation->adminId.isEmpty()) {
+            co_await CompleteProgressSkeleton(Paths::ChapterContent(store, activation->adminId), student, clock);
+        }
+        Log::Info("Creating new student document with UID: {0}", uid);
+        co_await student.Merge(StudentRecord::Activated(pending.AllFields(), uid, clock.Now()));
 
         Log::Info("Deleting old student document with email ID: {0} with ref {1}", email, pendingRef.Path());
         co_await DeleteStudentDocumentWithSubcollections(pendingRef);

@@ -14,6 +14,8 @@ struct Activation {
     DocumentReference currentStudentRef;
     QString currentEmail;
     QString pendingClassCode;
+    /// The teacher whose course the progress records follow; empty when the class names none.
+    QString adminId;
     /// Set once the account has been created, so that after a failure the next try can go on with it.
     QString accountPassword;
 };
@@ -21,7 +23,8 @@ struct Activation {
 /// What is wrong with a new password and its confirmation, if anything.
 [[nodiscard]] std::optional<QString> NewPasswordProblem(const QString& password, const QString& confirmation);
 
-/// Creates the account, which stays signed in, and moves the pending record with its progress to the account's uid.
+/// Creates the account, which stays signed in, and moves the pending record with its progress to the account's uid,
+/// adding the progress records that a cut registration left out.
 /// Gives the failure's text when it did not get through; nothing is undone then. For `BackgroundWork`.
 Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, Clock& clock,
                                       std::shared_ptr<Activation> activation, QString password);

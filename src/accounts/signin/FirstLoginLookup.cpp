@@ -13,11 +13,12 @@ bool IsSet(const Value& flag) {
     return flag.ToText().trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString& password) {
+std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString& password, bool isAccountPassword) {
     if (!IsSet(student.Get("firstLogin"))) {
         Log::Warning("Student account found but not marked as first login.");
         return "Account already activated. Please use your regular password or contact administrator.";
     }
+    if (isAccountPassword) return std::nullopt;
     const Value storedHash = student.Get("tempPassword");
     if (!storedHash.IsText() || storedHash.AsText().isEmpty()) {
         Log::Error("No temporary password found for first login account.");
@@ -33,7 +34,8 @@ std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString&
 
 }  // namespace
 
-Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password) {
+Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password,
+                                                         bool isAccountPassword) {
     try {
         StudentLookup lookup = co_await StudentLookup::Begin(store, email);
         Log::Info("Searching through {0} classes for student with email: {1}", lookup.ClassCount(), email);
@@ -45,9 +47,13 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
         Log::Info("Student document found in class: {0}", found->classRecord.Id());
         const QString classCode = found->classRecord.Require("classCode").AsText();
 
-        if (const auto refusal = RefusalOf(found->student, password)) co_return *refusal;
-        co_return Activation{Paths::Students(found->classRecord.Reference()), found->student.Reference(), email,
-                             classCode};
+        if (const auto refusal = RefusalOf(found->student, password, isAccountPassword)) co_return *refusal;
+        co_return Activation{.students = Paths::Students(found->classRecord.Reference()),
+                             .currentStudentRef = found->student.Reference(),
+                             .currentEmail = email,
+                             .pendingClassCode = classCode,
+                             .adminId = found->AdminId(),
+                             .accountPassword = isAccountPassword ? password : QString()};
     } catch (const Failure& failure) {
         Log::Error("Error during first login attempt: {0}", failure.what());
         co_return "Failed to verify account. Please try again.";

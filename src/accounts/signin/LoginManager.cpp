@@ -89,12 +89,15 @@ Task<> LoginManager::LogIn(QString email, QString password) {
     Log::Info("Starting login process for email: {0}", email);
     feedbackText.SetText("Checking account...", StatusColor::busy);
     isVetting = true;
-    if (co_await CheckIfEmailExistsInAuth(email, password)) {
+    const AccountState state = co_await CheckIfEmailExistsInAuth(email, password);
+    if (state == AccountState::Exists) {
         Log::Info("Email {0} has an account.", email);
         co_await AttemptRegularLogin(email, password);
+    } else if (state == AccountState::Unreachable) {
+        Refuse(SignInRefusalText(ErrorCode::NoConnection));
     } else {
         Log::Info("Email {0} has no account.", email);
-        co_await AttemptFirstLogin(email, password);
+        co_await AttemptFirstLogin(email, password, state == AccountState::WithoutRecord);
     }
 }
 
@@ -112,12 +115,12 @@ bool LoginManager::ValidateInput(const QString& email, const QString& password) 
     return true;
 }
 
-Task<bool> LoginManager::CheckIfEmailExistsInAuth(QString email, QString password) {
+Task<AccountState> LoginManager::CheckIfEmailExistsInAuth(QString email, QString password) {
     const AccountState state = co_await ProbeAccount(needs->auth, needs->store, email, password);
-    if (state == AccountState::Exists) co_return true;
+    if (state == AccountState::Exists) co_return state;
     needs->auth.SignOut();
     if (state == AccountState::Inactive) feedbackText.SetText("Your account does not exist.");
-    co_return false;
+    co_return state;
 }
 
 Task<> LoginManager::AttemptRegularLogin(QString email, QString password) {
@@ -142,14 +145,30 @@ Task<> LoginManager::AttemptRegularLogin(QString email, QString password) {
     }
 }
 
-Task<> LoginManager::AttemptFirstLogin(QString email, QString password) {
+Task<> LoginManager::AttemptFirstLogin(QString email, QString password, bool isAccountPassword) {
     Log::Info("=== Attempting First Login ===");
     feedbackText.SetText("Checking for first-time login...", StatusColor::busy);
-    const auto found = co_await LookUpFirstLogin(needs->store, email, password);
+    const auto found = co_await LookUpFirstLogin(needs->store, email, password, isAccountPassword);
     if (const auto* refusal = std::get_if<QString>(&found)) co_return Refuse(*refusal);
 
     activation = std::make_shared<Activation>(std::get<Activation>(found));
-    ShowChangePasswordPanel();
+    if (activation->accountPassword.isEmpty()) co_return ShowChangePasswordPanel();
+    co_await FinishActivation();
+}
+
+Task<> LoginManager::FinishActivation() {
+    Log::Info("Finishing the activation that made the account of {0}", activation->currentEmail);
+    feedbackText.SetText("Creating your account...", StatusColor::busy);
+    const std::optional<QString> failure = co_await needs->background.Run(
+        Activate, needs->auth, needs->store, needs->clock, activation, activation->accountPassword);
+    if (failure) {
+        // So that the next press tries again from the sign-in, rather than asking for a new password.
+        activation.reset();
+        co_return Refuse(*failure);
+    }
+    isVetting = false;
+    feedbackText.SetText("Login successful! Loading...", StatusColor::success);
+    co_await LoadMenuScene();
 }
 
 void LoginManager::ShowChangePasswordPanel() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/signin/Activation.h"
+#include "accounts/signin/SignInChecks.h"
 #include "engine/Behaviour.h"
 #include "engine/elements/Controls.h"
 #include "shell/navigation/SceneNames.h"
@@ -67,10 +68,13 @@ private:
 
     Task<> LogIn(QString email, QString password);
     [[nodiscard]] bool ValidateInput(const QString& email, const QString& password) const;
-    /// Ends signed out when it answers false.
-    Task<bool> CheckIfEmailExistsInAuth(QString email, QString password);
+    /// Ends signed out unless the account exists.
+    Task<AccountState> CheckIfEmailExistsInAuth(QString email, QString password);
     Task<> AttemptRegularLogin(QString email, QString password);
-    Task<> AttemptFirstLogin(QString email, QString password);
+    /// `isAccountPassword`: the password has just signed in to an account of this e-mail.
+    Task<> AttemptFirstLogin(QString email, QString password, bool isAccountPassword);
+    /// For a student who has made the account and left before the records were moved to it.
+    Task<> FinishActivation();
     Task<> SubmitNewPassword(QString password, QString confirmation);
     Task<> LoadMenuScene();
     Task<> SendPasswordReset(QString email);

@@ -24,7 +24,7 @@ Task<AccountState> StateInClasses(DocumentStore& store, AuthUser user) {
         co_return AccountState::Exists;
     }
     Log::Info("Email {0} exists in the auth service; the sign-in succeeded unexpectedly", user.email);
-    co_return AccountState::Unknown;
+    co_return AccountState::WithoutRecord;
 }
 
 }  // namespace
@@ -38,6 +38,11 @@ Task<AccountState> ProbeAccount(AuthService& auth, DocumentStore& store, QString
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
         if (code == WrongPassword || code == UserDisabled || code == TooManyRequests) co_return AccountState::Exists;
+        if (code == NoConnection) co_return AccountState::Unreachable;
+    } catch (const StoreFailure& failure) {
+        Log::Error("Error checking if email exists: {0}", failure.what());
+        // Else the first-login lookup could find, in a cache, a pending record that has moved on since.
+        if (failure.Code() == ErrorCode::NoConnection) co_return AccountState::Unreachable;
     } catch (const Failure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
     }

@@ -9,7 +9,11 @@ enum class AccountState {
     Exists,
     /// Its record says that the student is not active.
     Inactive,
-    /// There is none, no class knows it, or it could not be found out.
+    /// The credentials are right, but no class holds its record: an activation that stopped after making the account.
+    WithoutRecord,
+    /// The line failed before the answer came, which says nothing about the account or the password.
+    Unreachable,
+    /// There is none, or it could not be found out.
     Unknown,
 };
 

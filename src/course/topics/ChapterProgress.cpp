@@ -13,7 +13,8 @@ Task<float> ComputeLessonProgress(StudentCourse course, QString adminChapterId, 
     try {
         const LessonContentEntry entry{co_await course.Lessons(adminChapterId).Document(adminLessonId).Get()};
         if (!entry.snapshot.Exists()) co_return 0;
-        const LessonProgressRecord record{co_await course.LessonProgress(adminChapterId, entry.GlobalLessonId()).Get()};
+        const LessonProgressRecord record =
+            co_await LessonProgressRecord::Read(course.LessonProgress(adminChapterId, entry.GlobalLessonId()));
         co_return LessonFraction(record.CompletedCount(), static_cast<int>(entry.Levels().size()));
     } catch (const Failure& failure) {
         Log::Error("Error computing lesson progress for {0}: {1}", adminLessonId, failure.what());

@@ -12,21 +12,27 @@ void AddLineBreak(Element container) {
 }
 
 void AddText(const QString& text, const SentenceParts& parts) {
-    const QStringList lines = QString(text).remove(u'\r').split(u'\n');
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (index > 0) AddLineBreak(parts.container);
-        Label::FirstIn(parts.textTemplate.Instantiate(parts.container)).SetText(lines[index]);
-    }
+    Label::FirstIn(parts.textTemplate.Instantiate(parts.container)).SetText(text);
+}
+
+bool EndsToken(QChar character) {
+    return character == u' ' || character == u'\t' || character == u'\n';
 }
 
 }  // namespace
 
 QList<SentenceToken> SplitSentence(const QString& sentence, const QStringList& markers) {
     QList<SentenceToken> tokens;
-    for (const QString& piece : sentence.split(u' ')) {
+    const QString text = QString(sentence).remove(u'\r');
+    qsizetype start = 0;
+    for (qsizetype index = 0; index <= text.size(); ++index) {
+        if (index < text.size() && !EndsToken(text[index])) continue;
+        const QString piece = text.mid(start, index - start);
         QString rest = piece;
         for (const QString& marker : markers) rest.remove(marker);
-        tokens.append({.hasBlank = rest != piece, .text = rest});
+        const QChar end = index < text.size() && text[index] != u' ' ? text[index] : QChar();
+        tokens.append({.hasBlank = rest != piece, .text = rest, .end = end});
+        start = index + 1;
     }
     return tokens;
 }
@@ -46,6 +52,8 @@ QList<QPointer<DropSlot>> BuildSentence(const QList<SentenceToken>& tokens, cons
             }
         }
         if (!token.hasBlank || !token.text.isEmpty()) AddText(token.text, parts);
+        if (token.end == u'\n') AddLineBreak(parts.container);
+        if (token.end == u'\t') AddText(token.end, parts);
     }
     return blanks;
 }

@@ -2,15 +2,17 @@
 
 #include "course/words/DropSlot.h"
 
-/// What stands between two spaces of a sentence.
+/// What stands between two spaces, tabs or line breaks of a sentence.
 struct SentenceToken {
     bool hasBlank = false;  ///< However many markers it holds.
     QString text;           ///< Without the markers. It stands after the blank, wherever the marker was.
+    QChar end;              ///< The tab or line break that ends it, which the sentence keeps; null after a space.
 
     bool operator==(const SentenceToken&) const = default;
 };
 
-/// Splits at every single space, so that indentation becomes empty tokens.
+/// Splits at every single space, tab and line break, so that indentation becomes empty tokens and a blank at the start
+/// of a line stays there.
 [[nodiscard]] QList<SentenceToken> SplitSentence(const QString& sentence, const QStringList& markers);
 
 /// Where a sentence is built, and from what.

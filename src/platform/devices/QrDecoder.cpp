@@ -32,8 +32,20 @@ std::optional<QString> QrDecoder::Decode(const QImage& picture) const {
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(tryHarder).setTryRotate(autoRotate);
 
-    QImage grey = GreyOnWhite(picture);
-    if (auto text = Read(grey, hints); text || !tryInverted) return text;
-    grey.invertPixels();  // zxing-cpp does not try this by itself.
-    return Read(grey, hints);
+    const QImage grey = GreyOnWhite(picture);
+    QImage inverted;
+    if (tryInverted) {
+        inverted = grey;
+        inverted.invertPixels();  // zxing-cpp does not try this by itself.
+    }
+    // The default binarizer takes a faint code (light grey on white, grey on grey) for blank paper, since it asks of
+    // each block of pixels for more contrast than the code has; one threshold for the whole picture finds it.
+    for (const auto binarizer : {ZXing::Binarizer::LocalAverage, ZXing::Binarizer::GlobalHistogram}) {
+        hints.setBinarizer(binarizer);
+        if (auto text = Read(grey, hints)) return text;
+        if (!inverted.isNull()) {
+            if (auto text = Read(inverted, hints)) return text;
+        }
+    }
+    return std::nullopt;
 }

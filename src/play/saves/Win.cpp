@@ -7,16 +7,6 @@
 
 namespace {
 
-Task<QStringList> LevelsWonBefore(DocumentReference record) {
-    try {
-        co_return LessonProgressRecord{co_await record.Get()}.CompletedLevelIds();
-    } catch (const StoreFailure& failure) {
-        // Offline, a record that this device has never seen is taken as empty, so that the win still counts.
-        if (failure.Code() != ErrorCode::NoConnection) throw;
-        co_return QStringList();
-    }
-}
-
 /// Levels are unlocked by the number of entries, so a replay adds none. True when the entry completes the lesson.
 Task<bool> SaveLevelCompletion(Player player, Win win) {
     if (QStringList{player.classId, player.uid, player.chapterId, player.lessonId, win.levelId}.contains(QString())) {
@@ -28,7 +18,7 @@ Task<bool> SaveLevelCompletion(Player player, Win win) {
     }
     try {
         const DocumentReference record = player.LessonProgress(player.lessonId);
-        const QStringList wonBefore = co_await LevelsWonBefore(record);
+        const QStringList wonBefore = (co_await LessonProgressRecord::Read(record)).CompletedLevelIds();
         if (wonBefore.contains(win.levelId)) co_return false;
 
         Log::Info("[PlayLevelManager] Saving level completion to: {0}", record.Path());

@@ -35,7 +35,7 @@ Task<float> ComputeLessonProgress(Player player, QString adminLessonId) {
 
         const DocumentReference progressRef = player.LessonProgress(entry.GlobalLessonId());
         Log::Info("[ComputeLessonProgress] lessonProgressRef: {0}", progressRef.Path());
-        const LessonProgressRecord record{co_await progressRef.Get()};
+        const LessonProgressRecord record = co_await LessonProgressRecord::Read(progressRef);
         for (const QString& levelId : record.CompletedLevelIds()) {
             Log::Info("[ComputeLessonProgress] Completed levelId: {0}", levelId);
         }

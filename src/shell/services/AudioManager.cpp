@@ -35,7 +35,8 @@ void AudioManager::PlayTestComplete() {
 
 void AudioManager::PlayLevelBGM() {
     if (!bgmSource || levelBGM.isEmpty()) return;
-    savedBGMClip = bgmSource->clip;
+    // A second start while the level music is on (a test begun again, the next level) keeps the music to go back to.
+    if (bgmSource->clip != levelBGM) savedBGMClip = bgmSource->clip;
     StartMusic(levelBGM);
 }
 

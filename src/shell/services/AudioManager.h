@@ -49,7 +49,7 @@ public:
     /// Also pauses the music, until an operation plays music again.
     void PlayTestComplete();
 
-    /// Remembers the current music for `ResumePreviousBGM` and plays the level music.
+    /// Remembers the current music for `ResumePreviousBGM`, unless it is the level music, and plays the level music.
     void PlayLevelBGM();
     void ResumePreviousBGM();
     Q_INVOKABLE void PlayBGM(const QUrl& clip);

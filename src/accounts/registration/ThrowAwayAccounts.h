@@ -1,0 +1,18 @@
+#pragma once
+
+#include "accounts/registration/RegistrationChecks.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "store/AuthService.h"
+
+// Registration learns whether an e-mail is free by making an account for it, which it then deletes at once. Each such
+// account is noted on the device before it is made and forgotten once its deletion is confirmed, so that a line that
+// drops in between leaves no account behind that would keep the address from ever registering. The note holds the
+// account's password, in a file that only its owner can read, and serves for that deletion alone.
+
+/// The e-mail has no account yet. Deletes what earlier tests left behind first. For `BackgroundWork`.
+Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QString email, QString probePassword);
+
+/// Deletes the accounts that earlier tests left behind; those that cannot be deleted now stay noted. Never fails. For
+/// `BackgroundWork`, at start and before each test.
+Task<> DeleteLeftOverProbes(AuthService& auth, DataFolder& folder, Clock& clock);

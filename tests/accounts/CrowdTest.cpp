@@ -1,0 +1,188 @@
+#include <QRandomGenerator>
+#include <QTimer>
+#include <numeric>
+
+#include "accounts/TemporaryPassword.h"
+#include "accounts/registration/PendingStudent.h"
+#include "accounts/registration/ThrowAwayAccounts.h"
+#include "accounts/signin/FirstLoginLookup.h"
+#include "accounts/signin/SignInChecks.h"
+#include "app_support/ClassTest.h"
+#include "platform/Format.h"
+#include "store_support/TestDevice.h"
+#include "support/SteppedClock.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+Future<> After(std::chrono::milliseconds wait) {
+    const Promise<> done;
+    QTimer::singleShot(wait, [done] { done.Resolve(); });
+    return done.GetFuture();
+}
+
+/// A student on a phone of their own, on a slow line that breaks now and then. They take the steps of the registration
+/// and sign-in screens, and after each refusal do what its text tells a person to do.
+class Student {
+public:
+    Student(const QUrl& server, int number, quint32 seed)
+        : device(server),
+          folder(device.folder.path()),
+          email(Format("student{0}@example.org", number)),
+          random(seed),
+          studentNumber(Format("20269{0}", QString::number(number).rightJustified(5, u'0'))),
+          chosenPassword(Format("chosen-{0}", number)) {
+        device.proxy.DelayReplies(std::chrono::milliseconds(random.bounded(5, 40)));
+    }
+
+    /// Until activated, or out of attempts.
+    Task<> Enrol() {
+        for (int attempt = 0; attempt < 30 && uid.isEmpty(); ++attempt) {
+            if (attempt > 0) co_await WaitForTheLine();
+            hasPendingRecord ? co_await SignIn() : co_await Register();
+        }
+    }
+
+    /// Breaks the line a few times at random moments, each time after letting requests through and before their
+    /// answers, and then leaves it alone.
+    Task<> BreakTheLine() {
+        for (int cut = 0; cut < 3; ++cut) {
+            co_await After(std::chrono::milliseconds(random.bounded(50, 800)));
+            device.proxy.HoldReplies();
+            isUp = false;
+            co_await After(std::chrono::milliseconds(random.bounded(1, 40)));
+            device.proxy.Cut();
+            co_await After(std::chrono::milliseconds(random.bounded(20, 200)));
+            device.proxy.Restore();
+            isUp = true;
+        }
+    }
+
+    TestDevice device;
+    DataFolder folder;
+    const QString email;
+    QString uid;
+    QString lastMessage;
+    /// Every text that a step ended with.
+    QStringList told;
+
+private:
+    Task<> WaitForTheLine() {
+        while (!isUp) co_await After(10ms);
+    }
+
+    Task<> Register() {
+        const RegistrationForm form =
+            RegistrationForm::FromTyped(studentNumber, Format("Student {0}", email), email, "TAVIMO1");
+        if (const Refusal refusal = co_await CheckForDuplicate(device.Store(), form)) {
+            // An earlier run wrote the record, but its answer was lost; its password was mailed before.
+            hasPendingRecord = *refusal == "Email already registered in this class";
+            co_return Tell(*refusal);
+        }
+        if (const Refusal refusal = co_await ProbeEmail(device.Auth(), folder, clock, email, GenerateProbePassword())) {
+            co_return Tell(*refusal);
+        }
+        // On its way by mail, or shown on the screen.
+        tempPassword = GenerateTemporaryPassword(8);
+        const RecordOutcome outcome =
+            co_await AddStudentToClass(device.Store(), clock, form, HashPassword(tempPassword));
+        hasPendingRecord = outcome.hasPendingRecord;
+        if (outcome.failure) Tell(*outcome.failure);
+    }
+
+    Task<> SignIn() {
+        AuthService& auth = device.Auth();
+        const QString password = triesChosenPassword ? chosenPassword : tempPassword;
+        const AccountState state = co_await ProbeAccount(auth, device.Store(), email, password);
+        if (state == AccountState::Exists) co_return co_await SignInRegularly(password);
+        auth.SignOut();
+        if (state == AccountState::Unreachable) co_return Tell(loginFailedText);
+
+        const auto found =
+            co_await LookUpFirstLogin(device.Store(), email, password, state == AccountState::WithoutRecord);
+        if (const auto* refusal = std::get_if<QString>(&found)) {
+            if (*refusal == "Incorrect temporary password.") triesChosenPassword = false;
+            co_return Tell(*refusal);
+        }
+        const auto activation = std::make_shared<Activation>(std::get<Activation>(found));
+        // From here on the account may exist with the new password, whatever becomes of this try.
+        triesChosenPassword = true;
+        const QString newPassword =
+            activation->accountPassword.isEmpty() ? chosenPassword : activation->accountPassword;
+        if (const auto failure = co_await Activate(auth, device.Store(), clock, activation, newPassword)) {
+            co_return Tell(*failure);
+        }
+        uid = auth.CurrentUid();
+    }
+
+    Task<> SignInRegularly(QString password) {
+        AuthService& auth = device.Auth();
+        try {
+            const AuthUser user = co_await auth.SignIn(email, password);
+            if (co_await CheckIfRoleIsPlayer(device.Store(), user.uid)) {
+                uid = user.uid;
+                co_return;
+            }
+            Tell("Invalid Credentials.");
+        } catch (const AuthFailure& failure) {
+            if (failure.Code() == ErrorCode::WrongPassword) triesChosenPassword = !triesChosenPassword;
+            Tell(SignInRefusalText(failure.Code()));
+        }
+        auth.SignOut();
+    }
+
+    void Tell(const QString& text) {
+        lastMessage = text;
+        told << text;
+    }
+
+    QRandomGenerator random;
+    SteppedClock clock;
+    const QString studentNumber;
+    const QString chosenPassword;
+    QString tempPassword;
+    bool hasPendingRecord = false;
+    bool triesChosenPassword = false;
+    bool isUp = true;
+};
+
+class Crowd : public ClassTest {};
+
+TEST_F(Crowd, AClassOfThirtyRegistersAndActivatesAtOnceOverABreakingLine) {
+    std::vector<std::unique_ptr<Student>> students;
+    for (int number = 1; number <= 30; ++number) {
+        students.push_back(std::make_unique<Student>(server.Url(), number, 20261230 + number));
+    }
+    TaskScope scope;
+    QList<Future<>> enrolments;
+    for (const auto& student : students) {
+        scope.Spawn(student->BreakTheLine());
+        enrolments << scope.Spawn(student->Enrol());
+    }
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return std::ranges::all_of(enrolments, [](const Future<>& enrolment) { return enrolment.IsDone(); }); },
+        240s));
+
+    const QStringList chapters = server.List(coursePath).keys();
+    for (const auto& student : students) {
+        ASSERT_FALSE(student->uid.isEmpty()) << student->email << " is left with: " << student->lastMessage;
+        const QString record = classPath + "/students/" + student->uid;
+        EXPECT_EQ(Stored(record)["status"], "active") << student->email;
+        EXPECT_EQ(Stored(record)["email"], student->email);
+        EXPECT_EQ(server.List(record + "/chapterProgress").keys(), chapters) << student->email;
+        for (const QString& chapter : chapters) {
+            EXPECT_EQ(server.List(record + "/chapterProgress/" + chapter + "/lessonProgress").keys(),
+                      server.List(coursePath + '/' + chapter + "/lessons").keys())
+                << student->email << " in " << chapter;
+        }
+        const QByteArray noted = student->folder.Read("throw-away-accounts.json").value_or("");
+        EXPECT_FALSE(noted.contains(student->email.toUtf8())) << student->email;
+    }
+    const qsizetype setbacks =
+        std::accumulate(students.begin(), students.end(), qsizetype(0),
+                        [](qsizetype sum, const auto& student) { return sum + student->told.size(); });
+    EXPECT_GE(setbacks, 10) << "the line broke while hardly anybody was using it";
+}
+
+}  // namespace
