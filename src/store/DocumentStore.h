@@ -14,8 +14,8 @@ class TransactionRunner;
 
 /// The class server's documents, seen through the signed-in account's cache and write queue. Main thread only.
 ///
-/// What is made from it reads and writes as the account that was signed in at that moment: see `AccountStore`. It is
-/// marked so, so that work that outlives its screen is handed an `AccountStore` instead of the store.
+/// What is made from it reads and writes as the account that was signed in at that moment: see `AccountStore`. Work
+/// that outlives its screen is not handed the store itself, which `BackgroundWork` refuses, but an `AccountStore`.
 ///
 ///     const DocumentSnapshot student = co_await store.Collection("classes").Document(classId)
 ///                                                   .Collection("students").Document(uid).Get();
@@ -38,7 +38,9 @@ public:
     ///         const DocumentSnapshot stored = co_await transaction.Get(record);
     ///         transaction.Update(record, {{"score", stored.Int("score") + points}});
     ///     });
-    Future<> RunTransaction(TransactionFunction function) { return AccountStore(*this).RunTransaction(function); }
+    Future<> RunTransaction(TransactionFunction function) {
+        return AccountStore(*this).RunTransaction(std::move(function));
+    }
 
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
     /// Writes, transactions and listeners that merely wait for the server to come back do not count.
