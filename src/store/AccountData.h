@@ -2,8 +2,9 @@
 
 #include "store/WriteQueue.h"
 
-/// What the store keeps for the account that is signed in. Work under way holds on to it, so that a late answer never
-/// lands in the next account's cache.
+/// What the store keeps for an account: the one that is signed in, or one that has signed out while work of its own is
+/// still under way (`DepartedAccounts`). Work begun as the account reads and writes through this, so that a late answer
+/// never lands in the next account's cache and a late write never joins the next account's queue.
 class AccountData {
 public:
     AccountData(const QString& folder, const QString& uid, ServerConnection& connection)
