@@ -51,8 +51,7 @@ std::shared_ptr<AccountData> DepartedAccounts::Hold(const std::shared_ptr<Accoun
 }
 
 bool DepartedAccounts::Keeps(const std::shared_ptr<AccountData>& held) const {
-    const Departure* departure = Find(held->uid);
-    return departure && departure->data == held;
+    return std::ranges::any_of(departures, [&](const auto& entry) { return entry.second->data == held; });
 }
 
 void DepartedAccounts::Add(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held,
