@@ -41,6 +41,8 @@ private:
     friend class StoreTransaction;
 
     DocumentStore* store = nullptr;
-    /// None for whoever is signed in at each call.
+    /// What keeps the account's data while this lives; none for whoever is signed in at each call.
     std::shared_ptr<AccountData> account;
+    /// Whom it acts for, told apart by this alone.
+    QString uid;
 };

@@ -50,8 +50,9 @@ std::shared_ptr<AccountData> DepartedAccounts::Hold(const std::shared_ptr<Accoun
     return {holder, data.get()};
 }
 
-bool DepartedAccounts::Keeps(const std::shared_ptr<AccountData>& held) const {
-    return std::ranges::any_of(departures, [&](const auto& entry) { return entry.second->data == held; });
+std::shared_ptr<AccountData> DepartedAccounts::Kept(const QString& uid) const {
+    const Departure* departure = Find(uid);
+    return departure ? departure->held.lock() : nullptr;
 }
 
 void DepartedAccounts::Add(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held,

@@ -23,8 +23,8 @@ public:
     /// What the references made as `data` share. It does not keep `data`: the store does while the account is signed
     /// in, and this does afterwards, until the last of them has gone and no work begun as the account is left.
     [[nodiscard]] std::shared_ptr<AccountData> Hold(const std::shared_ptr<AccountData>& data);
-    /// Whether `held` is one of the accounts kept here.
-    [[nodiscard]] bool Keeps(const std::shared_ptr<AccountData>& held) const;
+    /// What `Hold` gave for the account, while it is kept here; none otherwise.
+    [[nodiscard]] std::shared_ptr<AccountData> Kept(const QString& uid) const;
 
     /// `data` has just signed out by choice, and `held` is what `Hold` gave for it.
     void Add(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held,

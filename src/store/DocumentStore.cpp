@@ -76,9 +76,10 @@ void DocumentStore::EraseAccount(const QString& uid) {
 
 std::shared_ptr<AccountData> DocumentStore::AccountOf(const AccountStore& owner) const {
     if (!owner.account) return account;
-    // Anything else would be an account that is gone with its store.
-    if (owner.account != account && !departed->Keeps(owner.account)) throw signedOut;
-    return owner.account;
+    if (account && account->uid == owner.uid) return account;
+    if (const auto kept = departed->Kept(owner.uid)) return kept;
+    // The account is gone with the store that knew it.
+    throw signedOut;
 }
 
 Future<DocumentSnapshot> DocumentStore::Read(const AccountStore& reader, const DocumentPath& path, Source source) {
@@ -164,7 +165,8 @@ Task<> DocumentStore::ApplySignedOut(Write write) {
     co_await AskServer(Requests::Apply({.writes = {write}}), Source::Server, nullptr);
 }
 
-AccountStore::AccountStore(DocumentStore& store) : store(&store), account(store.account) {}
+AccountStore::AccountStore(DocumentStore& store)
+    : store(&store), account(store.account), uid(account ? account->uid : QString()) {}
 
 CollectionReference AccountStore::Collection(const QString& id) const {
     return {*this, id, store && Path::IsValidSegment(id)};
@@ -180,5 +182,5 @@ Future<> AccountStore::RunTransaction(TransactionFunction function) const {
 }
 
 bool AccountStore::IsSignedIn() const {
-    return store && account == store->account;
+    return store && uid == (store->account ? store->account->uid : QString());
 }
