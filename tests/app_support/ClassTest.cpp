@@ -64,6 +64,26 @@ bool ClassTest::IsAllDelivered() const {
     return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();
 }
 
+bool ClassTest::SignOutDuringASave(int replies, const std::function<void()>& begin,
+                                   const std::function<bool()>& isSaved, const QString& nextEmail) {
+    proxy.DelayReplies(std::chrono::milliseconds(50));
+    awaitsAnswers = false;
+    qint64 seen = proxy.ReplyBytes();
+    begin();
+    WaitUntil([&] { return !isSaved(); }, "the save to begin");
+    for (int reply = 0; reply < replies && !isSaved(); ++reply) {
+        EXPECT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); })) << "a reply comes";
+        seen = proxy.ReplyBytes();
+    }
+    const bool wasSaved = isSaved();
+    SignOut();
+    if (replies % 2 == 1) Await(GetServices().auth.SignIn(nextEmail, studentPassword));
+    proxy.Restore();
+    awaitsAnswers = true;
+    WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+    return wasSaved;
+}
+
 QString ClassTest::StudentPath(const QString& below) const {
     return classPath + "/students/" + uid + (below.isEmpty() ? "" : "/" + below);
 }

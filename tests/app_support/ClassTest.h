@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app_support/AppTest.h"
 #include "server_support/TestServer.h"
 #include "support/FaultProxy.h"
@@ -24,6 +26,11 @@ protected:
     void SignOut();
     /// Whether no save runs, the store is idle, and no queue of a student who has signed out is left.
     [[nodiscard]] bool IsAllDelivered() const;
+    /// On a line slow enough that a sign-out comes between two of its replies, `begin` starts a save, which is signed
+    /// out of after `replies` of them, or once `isSaved`. On odd `replies` the student of `nextEmail` signs in at
+    /// once. Then waits until the signed-out student's writes are delivered. True when the save had ended first.
+    bool SignOutDuringASave(int replies, const std::function<void()>& begin, const std::function<bool()>& isSaved,
+                            const QString& nextEmail);
 
     /// The path of her record, or of something below it.
     [[nodiscard]] QString StudentPath(const QString& below = {}) const;

@@ -263,23 +263,9 @@ TEST_F(Tests, ASignOutAtAnyStepOfTheSaveOnASlowLineLosesNothingAndWritesNothingA
         StartTest("pretestCard");
         AnswerRightly();
 
-        // Slow enough that the sign-out comes between two of the save's replies.
-        proxy.DelayReplies(std::chrono::milliseconds(50));
-        awaitsAnswers = false;
-        const auto isSaved = [&] { return GetServices().background.IsIdle(); };
-        qint64 seen = proxy.ReplyBytes();
-        TapWithoutWaiting("submitButton");
-        WaitUntil([&] { return !isSaved(); }, "the save to begin");
-        for (int reply = 0; reply < replies && !isSaved(); ++reply) {
-            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }));
-            seen = proxy.ReplyBytes();
-        }
-        const bool wasSaved = isSaved();
-        SignOut();
-        if (replies % 2 == 1) Await(GetServices().auth.SignIn("bob@example.org", studentPassword));
-        proxy.Restore();
-        awaitsAnswers = true;
-        WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+        const bool wasSaved = SignOutDuringASave(
+            replies, [&] { TapWithoutWaiting("submitButton"); }, [&] { return GetServices().background.IsIdle(); },
+            "bob@example.org");
 
         outcomes << Format("{0} {1}%", OnlyResult()["score"],
                            Stored(StudentPath("chapterProgress/unit-1"))["progress"]);

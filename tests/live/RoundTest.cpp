@@ -229,23 +229,9 @@ TEST_F(LiveRound, ASignOutAtAnyStepOfAnAnswerOnASlowLineLosesNothingAndWritesNot
         JoinQuiz("QUIZ42");
         OpenQuestion(0);
 
-        // Slow enough that the sign-out comes between two of the save's replies.
-        proxy.DelayReplies(std::chrono::milliseconds(50));
-        awaitsAnswers = false;
-        const auto isSaved = [&] { return GetServices().background.IsIdle(); };
-        qint64 seen = proxy.ReplyBytes();
-        TapWithoutWaiting(ButtonOf("<iostream>"));
-        ASSERT_FALSE(isSaved());
-        for (int reply = 0; reply < replies && !isSaved(); ++reply) {
-            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }));
-            seen = proxy.ReplyBytes();
-        }
-        const bool wasSaved = isSaved();
-        SignOut();
-        if (replies % 2 == 1) Await(GetServices().auth.SignIn("bob@example.org", studentPassword));
-        proxy.Restore();
-        awaitsAnswers = true;
-        WaitForHost([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+        const bool wasSaved = SignOutDuringASave(
+            replies, [&] { TapWithoutWaiting(ButtonOf("<iostream>")); },
+            [&] { return GetServices().background.IsIdle(); }, "bob@example.org");
 
         EXPECT_EQ(StoredScore(), StoredAnswer(0).pointsEarned) << "its points are added once";
         ++answers;

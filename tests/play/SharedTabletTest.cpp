@@ -1,6 +1,5 @@
 #include "play/PlayFixture.h"
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 /// Students who take turns on one device.
@@ -38,24 +37,10 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
         StartLevel(1);
         Enter(RightAnswer());
 
-        // Slow enough that the sign-out comes between two of the save's replies.
-        proxy.DelayReplies(50ms);
-        awaitsAnswers = false;
         // The panel lets the student go on once the win is saved.
-        const auto isSaved = [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); };
-        qint64 seen = proxy.ReplyBytes();
-        TapWithoutWaiting("submitButton");
-        for (int reply = 0; reply < replies && !isSaved(); ++reply) {
-            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }));
-            seen = proxy.ReplyBytes();
-        }
-        const bool wasSaved = isSaved();
-        SignOut();
-        // Every other time the next student is there at once.
-        if (replies % 2 == 1) Await(GetServices().auth.SignIn("bob@example.org", studentPassword));
-        proxy.Restore();
-        awaitsAnswers = true;
-        WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
+        const bool wasSaved = SignOutDuringASave(
+            replies, [&] { TapWithoutWaiting("submitButton"); },
+            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org");
 
         outcomes << StoredWinOf(uid);
         EXPECT_EQ(LocalBalances(), "-1/-1") << "a save that outlived its student keeps no balance on the device";
