@@ -39,6 +39,13 @@ DocumentStore::~DocumentStore() {
     departed->Abandon();
 }
 
+Future<> DocumentStore::Delivered() {
+    if (account) return account->queue->Delivered();
+    const Promise<> refused;
+    refused.Reject(signedOut);
+    return refused.GetFuture();
+}
+
 bool DocumentStore::IsBusy() const {
     return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
            (account && account->queue->IsSending()) || departed->IsSending();

@@ -42,6 +42,10 @@ public:
         return AccountStore(*this).RunTransaction(std::move(function), whenDown);
     }
 
+    /// Ends once every write of the account that is signed in now has reached the server, however long that takes. It
+    /// fails when the account signs out first, or when nobody is signed in.
+    [[nodiscard]] Future<> Delivered();
+
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
     /// Writes, transactions and listeners that merely wait for the server to come back do not count.
     [[nodiscard]] bool IsBusy() const;

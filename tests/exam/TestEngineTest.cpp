@@ -321,6 +321,55 @@ TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
     EXPECT_FALSE(log.Contains("Error tracking answer result"));
 }
 
+TEST_F(Tests, AnAnswerGivenWhileTheAppReconnectsIsTrackedOnceTheServerIsBack) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    Enter(RightAnswer());
+    // The network is there, but the line to the server is down, as after a blip.
+    proxy.Cut();
+    WaitUntil([&] { return log.Contains("Lost the connection"); });
+    Tap("submitButton");
+    proxy.Restore();
+    WaitUntil([&] { return Stored("questions/choice").contains("testCorrectList"); });
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+    EXPECT_FALSE(log.Contains("Error tracking answer result"));
+}
+
+// Her two wins and her progress of 45 are on the server, and the teacher has removed her pre-test result. This device
+// has never read her lesson records.
+TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSaveReachesTheServer) {
+    StoreWins("unit-1", "hello", 2);
+    server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 45}});
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    GoOffline();
+    FinishTest();
+    Tap("closeResultButton");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+
+    GoOnline();
+    WaitUntil([&] { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble() == 45; });
+    OpenChapter("First Steps");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+}
+
+TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARestart) {
+    StoreWins("unit-1", "hello", 2);
+    server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 45}});
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    GoOffline();
+    FinishTest();
+    WaitUntil([&] { return GetServices().background.IsIdle(); });
+    Launch();
+    GoOnline();
+    WaitUntil([&] { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble() == 35; });
+
+    OpenChapter("First Steps");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 45);
+}
+
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
     OpenWithPretest({{"one", choice}, {"two", choice}, {"pairs", pairs}});
     BehaviourOf<QuestionBoard>().submitButtonTemplate = {};
