@@ -57,16 +57,17 @@ Task<WorkedOut> ComputeChapterProgress(StudentCourse course, QString adminChapte
     co_return {progress, isWhole};
 }
 
-enum class Partial { Stored, Left };
+/// What becomes of a progress that is worked out without some of the records.
+enum class IfPartial { Store, Leave };
 
 Task<> StoreChapterProgress(const Clock& clock, ProgressRechecks& rechecks, StudentCourse course,
-                            QString adminChapterId, QString globalChapterId, Partial partial) {
+                            QString adminChapterId, QString globalChapterId, IfPartial ifPartial) {
     if (course.uid.isEmpty()) co_return Log::Warning("⚠ No logged in user.");
     try {
         const DocumentSnapshot entry = co_await course.chapterContent.Document(adminChapterId).Get();
         if (!entry.Exists()) co_return Log::Warning("⚠ Chapter content not found for {0}", adminChapterId);
         const WorkedOut worked = co_await ComputeChapterProgress(course, adminChapterId, globalChapterId);
-        if (!worked.isWhole && partial == Partial::Left) co_return;
+        if (!worked.isWhole && ifPartial == IfPartial::Leave) co_return;
         // A merge, because a chapter that was added after the student registered has no record yet.
         co_await course.ChapterProgress(adminChapterId)
             .Merge(ChapterProgressRecord::FieldsFor(worked.progress, clock.Now()));
@@ -95,12 +96,12 @@ void Fill(const Slider& slider, float progress) {
 
 Task<> UpdateChapterProgress(const Clock& clock, ProgressRechecks& rechecks, StudentCourse course,
                              QString adminChapterId, QString globalChapterId) {
-    co_await StoreChapterProgress(clock, rechecks, course, adminChapterId, globalChapterId, Partial::Stored);
+    co_await StoreChapterProgress(clock, rechecks, course, adminChapterId, globalChapterId, IfPartial::Store);
 }
 
 Task<> UpdateNotedChapterProgress(const Clock& clock, ProgressRechecks& rechecks, StudentCourse course,
                                   QString adminChapterId, QString globalChapterId) {
-    co_await StoreChapterProgress(clock, rechecks, course, adminChapterId, globalChapterId, Partial::Left);
+    co_await StoreChapterProgress(clock, rechecks, course, adminChapterId, globalChapterId, IfPartial::Leave);
 }
 
 Task<> ShowChapterProgress(ProgressRechecks& rechecks, StudentCourse course, QString adminChapterId,
