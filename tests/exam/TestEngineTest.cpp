@@ -32,6 +32,18 @@ protected:
         return entries;
     }
 
+    /// Her two wins and her progress of 45 are on the server, and the teacher has removed her pre-test result. This
+    /// device has never read her lesson records when she takes the pre-test again offline.
+    void RetakeThePretestOffline() {
+        StoreWins("unit-1", "hello", 2);
+        server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 45}});
+        OpenWithPretest({{"choice", choice}});
+        StartTest("pretestCard");
+        GoOffline();
+        FinishTest();
+    }
+    double StoredProgress() { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(); }
+
     void ExpectEndedUnsaved() {
         EXPECT_TRUE(IsShown("testNotAvailable"));
         EXPECT_EQ(TextOf("notAvailableHead"), "Pre-test not available");
@@ -335,39 +347,27 @@ TEST_F(Tests, AnAnswerGivenWhileTheAppReconnectsIsTrackedOnceTheServerIsBack) {
     EXPECT_FALSE(log.Contains("Error tracking answer result"));
 }
 
-// Her two wins and her progress of 45 are on the server, and the teacher has removed her pre-test result. This device
-// has never read her lesson records.
 TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSaveReachesTheServer) {
-    StoreWins("unit-1", "hello", 2);
-    server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 45}});
-    OpenWithPretest({{"choice", choice}});
-    StartTest("pretestCard");
-    GoOffline();
-    FinishTest();
+    RetakeThePretestOffline();
     Tap("closeResultButton");
     EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
 
     GoOnline();
-    WaitUntil([&] { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble() == 45; });
+    WaitUntil([&] { return StoredProgress() == 45; });
     OpenChapter("First Steps");
     EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
 }
 
 TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARestart) {
-    StoreWins("unit-1", "hello", 2);
-    server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 45}});
-    OpenWithPretest({{"choice", choice}});
-    StartTest("pretestCard");
-    GoOffline();
-    FinishTest();
+    RetakeThePretestOffline();
     WaitUntil([&] { return GetServices().background.IsIdle(); });
     Launch();
     GoOnline();
-    WaitUntil([&] { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble() == 35; });
+    WaitUntil([&] { return StoredProgress() == 35; });
 
     OpenChapter("First Steps");
     EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
-    EXPECT_EQ(Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(), 45);
+    EXPECT_EQ(StoredProgress(), 45);
 }
 
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
