@@ -177,6 +177,34 @@ TEST_P(Transactions, BegunWhileTheLineIsDownRunOnTheNextConnection) {
     EXPECT_EQ(StoredList(), Array{bobsUid});
 }
 
+TEST_P(Transactions, KeepTheirWholeBudgetOfConflictsAfterALongWaitForTheLine) {
+    TestDevice& bob = classmates.emplace_back(server.Url(), Patient());
+    const QString bobsUid = bob.CreateAccount("bob@example.org");
+    const DocumentReference question = bob.Document("questions/q1");
+    // The line comes back on the attempt that would have been the last but one, had every attempt counted.
+    constexpr int attemptsWhileDown = 99;
+    int runs = 0;
+    std::optional<Promise<>> teacherHasWritten;
+    bob.proxy.Cut();
+    const Future<> done = bob.Store().RunTransaction([&](StoreTransaction& transaction) -> Task<> {
+        if (++runs == attemptsWhileDown) bob.proxy.Restore();
+        const DocumentSnapshot stored = co_await transaction.Get(question);
+        if (runs < attemptsWhileDown + 2) {
+            teacherHasWritten.emplace();
+            co_await teacherHasWritten->GetFuture();
+        }
+        transaction.Update(question, {{"testCorrectList", stored.List("testCorrectList") << bobsUid}});
+    });
+    for (int conflict = 0; conflict < 2; ++conflict) {
+        ASSERT_TRUE(ProcessEventsUntil([&] { return teacherHasWritten && !teacherHasWritten->GetFuture().IsDone(); }));
+        server.Set("questions/q1", {{"question", Format("What is {0} + 1?", conflict)}});
+        teacherHasWritten->Resolve();
+    }
+    EXPECT_EQ(ErrorOf(done), std::nullopt);
+    EXPECT_EQ(runs, attemptsWhileDown + 2);
+    EXPECT_EQ(StoredList(), Array{bobsUid});
+}
+
 TEST_P(Transactions, LearnTheOutcomeOfACommitWhoseReplyWasLost) {
     SeatClass(1);
     TestDevice& bob = classmates.front();
