@@ -370,6 +370,26 @@ TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARest
     EXPECT_EQ(StoredProgress(), 45);
 }
 
+TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {
+    StoreResult("first-steps", "pretest");
+    StoreWins("unit-1", "hello", 2);
+    StoreWins("unit-1", "output", 1);
+    OpenChapter("First Steps");
+    StartTest("posttestCard");
+    FinishTest([&] {
+        // Its questions are read online, and it is saved offline.
+        const QStringList counter = TextOf("currentItem").split(u'/');
+        if (counter.first() == counter.last()) GoOffline();
+        AnswerRightly();
+    });
+    Tap("closeResultButton");
+    // This device has never asked for her post-test results, and so cannot count the one that it has just saved.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 50% ");
+
+    GoOnline();
+    WaitUntil([&] { return StoredProgress() == 75; });
+}
+
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
     OpenWithPretest({{"one", choice}, {"two", choice}, {"pairs", pairs}});
     BehaviourOf<QuestionBoard>().submitButtonTemplate = {};

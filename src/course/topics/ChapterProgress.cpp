@@ -33,9 +33,10 @@ Task<WorkedOut> ComputeChapterProgress(StudentCourse course, QString adminChapte
     const QuerySnapshot lessons = co_await course.Lessons(adminChapterId).Get();
     Log::Info("LESSONS COUNT: {0}", lessons.Count());
 
-    float total = co_await CheckTestDone(course, globalChapterId, "pretest") ? completePercent : 0;
+    const std::optional<bool> pretestDone = co_await FindTestDone(course, globalChapterId, "pretest");
+    bool isWhole = pretestDone.has_value();
+    float total = pretestDone.value_or(false) ? completePercent : 0;
     Log::Info("TOTAL PROGRESS PRE:{0}", total);
-    bool isWhole = true;
     for (const DocumentSnapshot& entry : lessons) {
         const qsizetype levels = LessonContentEntry{entry}.Levels().size();
         if (levels == 0) {
@@ -49,7 +50,9 @@ Task<WorkedOut> ComputeChapterProgress(StudentCourse course, QString adminChapte
         }
     }
     Log::Info("TOTAL PROGRESS LESSONS:{0}", total);
-    if (co_await CheckTestDone(course, globalChapterId, "posttest")) total += completePercent;
+    const std::optional<bool> posttestDone = co_await FindTestDone(course, globalChapterId, "posttest");
+    isWhole = isWhole && posttestDone.has_value();
+    if (posttestDone.value_or(false)) total += completePercent;
     Log::Info("TOTAL PROGRESS POST:{0}", total);
 
     const float progress = ChapterPercentOf(total, lessons.Count());

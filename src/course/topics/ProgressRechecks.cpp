@@ -23,8 +23,8 @@ void ProgressRechecks::Note(const StudentCourse& course, const QString& adminCha
     Notes()[KeyOf(note)] = note;
     Save();
     Log::Info(
-        "[UpdateChapterProgress] Progress for chapter {0} will be worked out again once its lesson records can "
-        "be read",
+        "[UpdateChapterProgress] Progress for chapter {0} will be worked out again once its records can be "
+        "read",
         adminChapterId);
     if (!awaited.contains(course.uid)) {
         awaited.insert(course.uid);

@@ -8,10 +8,11 @@
 #include "platform/StoredSettings.h"
 #include "store/AuthService.h"
 
-/// The chapters whose stored progress was worked out without some of the student's lesson records, which could not be
-/// read for want of the server. Each is worked out again once they can be read: when the student's queued writes have
-/// reached the server, or when the chapter's progress is next shown. So a test taken offline ends with the progress
-/// that it would have stored online. Kept on the device, for each student, across restarts.
+/// The chapters whose stored progress was worked out without some of the student's records (lesson progress, test
+/// results), which could not be read for want of the server. Each is worked out again once they can be read: when the
+/// student's queued writes have reached the server, or when the chapter's progress is next shown. So a test taken
+/// offline ends with the progress that it would have stored online. Kept on the device, for each student, across
+/// restarts.
 class ProgressRechecks : public AppService {
 public:
     ProgressRechecks(StoredSettings& settings, DocumentStore& store, const AuthService& auth,
