@@ -95,6 +95,37 @@ TEST_P(AccountRequests, DisablingSigningOutAndDeletingEndTheSignIn) {
     EXPECT_NE(server.AddAccount("bo@x", "password"), bo.uid);
 }
 
+TEST_P(AccountRequests, RequestsBehindTheEndOfASignInRunSignedOut) {
+    const QString progress = "classes/c/students/" + ada.uid + "/chapterProgress/1";
+    // Each group goes out in one network write, from a client that does not wait for replies.
+    ada.Send(SignOut(ada.token));
+    const qint64 write = ada.Send(Merge(progress, {{"progress", 1}}));
+    const qint64 read = ada.Send(Get(progress));
+    EXPECT_EQ(ada.OutcomeOf(write), "unauthenticated");
+    EXPECT_EQ(ada.OutcomeOf(read), "unauthenticated");
+    EXPECT_EQ(ada.NextEvent()["event"], "signedOut");
+
+    const auto signIn = [&] { return client.Call(SignIn("ada@x", Student::password))["token"].toString(); };
+    const QString ending = signIn();
+    const QString next = signIn();
+    ada.Call(Hello(ending));
+    ada.Send(SignOut(ending));
+    ada.Send(Hello(next));
+    EXPECT_EQ(ada.Outcome(Get(progress)), "ok");
+    ada.Call(Ping());
+    EXPECT_TRUE(ada.events.isEmpty()) << "the sign-in that ended was the one before the hello";
+
+    Student bo(server, "bo@x");
+    const QString record = "classes/c/students/" + bo.uid;
+    bo.Send(Reauthenticate(bo.token, Student::password));
+    const qint64 deletion = bo.Send(DeleteAccount(bo.token));
+    const qint64 creation = bo.Send(Set(record, {{"email", "bo@x"}}));
+    EXPECT_EQ(bo.OutcomeOf(deletion), "ok");
+    EXPECT_EQ(bo.OutcomeOf(creation), "unauthenticated");
+    EXPECT_EQ(bo.NextEvent()["event"], "signedOut");
+    EXPECT_EQ(server.Get(record), std::nullopt);
+}
+
 TEST_P(AccountRequests, MailedLinkSetsANewPasswordOnce) {
     client.Call(SendPasswordReset("Ada@x"));
     const HttpRecorder::Request request = mail.AwaitRequest();

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include "Conversation.h"
@@ -33,6 +34,44 @@ TEST_F(BadClients, MalformedRequestGetsAnError) {
     RawClient client(server.Url());
     for (const QByteArray& request : requests)
         EXPECT_EQ(client.Outcome(Json::ParseObject(request)), "invalid-argument") << request.toStdString();
+}
+
+TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
+    Student ada(server, "ada@x");
+    server.Set("questions/q", {});
+    // %1 stands for the character, %2 for the student's own record.
+    const QString asStudent[] = {
+        R"({"op": "get", "path": "questions/q%1"})",
+        R"({"op": "get", "path": "questions/q%1", "lease": true})",
+        R"({"op": "list", "path": "%2/chapterProgress%1"})",
+        R"({"op": "listen", "path": "%2/chapterProgress/1%1"})",
+        R"({"op": "listen", "path": "%2/chapterProgress/1%1/lessonProgress"})",
+        R"({"op": "release", "paths": ["questions/q%1"]})",
+        R"({"op": "commit", "writes": [{"kind": "set", "path": "%2/chapterProgress/1%1", "fields": {}}]})",
+        R"({"op": "commit", "writes": [{"kind": "merge", "path": "%2/chapter%1Progress/1", "fields": {}}]})",
+        R"({"op": "commit", "writes": [{"kind": "update", "path": "%2/testHistory/t%1", "fields": {}}]})",
+        R"({"op": "commit", "writes": [{"kind": "delete", "path": "activity_logs/%1"}]})",
+        R"({"op": "commit", "writes": [], "reads": [{"path": "questions/q%1", "version": 1}]})",
+        // A pending record, which anybody may create.
+        R"({"op": "commit", "writes": [{"kind": "set", "path": "classes/c/students/pat%1@x",
+            "fields": {"email": "pat%1@x", "status": "pending"}}]})",
+    };
+    const QString asTeacher[] = {
+        R"({"op": "commit", "writes": [{"kind": "set", "path": "classes/c%1", "fields": {}}]})",
+        R"({"op": "export", "path": "classes/c%1"})",
+        R"({"op": "deleteTree", "path": "classes%1"})",
+    };
+    const auto send = [&](RawClient& client, QString request, const char* character) {
+        request.replace("%1", character).replace("%2", "classes/c/students/" + ada.uid);
+        EXPECT_EQ(client.Outcome(Json::ParseObject(request.toUtf8())), "invalid-argument") << request.toStdString();
+    };
+    for (const char* character : {R"(\u0001)", R"(\u001f)", R"(\u007f)", R"(\u0080)", R"(\u0085)", R"(\u009f)"}) {
+        for (const QString& request : asStudent) send(ada, request, character);
+        for (const QString& request : asTeacher) send(server.Teacher(), request, character);
+    }
+    const QRegularExpression control(R"([\x{0}-\x{1f}\x{7f}-\x{9f}])");
+    for (const QJsonValue document : server.Teacher().Call(Requests::Export({}))["documents"].toArray())
+        EXPECT_FALSE(document["path"].toString().contains(control)) << document["path"].toString();
 }
 
 TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnection) {
