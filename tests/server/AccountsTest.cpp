@@ -3,6 +3,7 @@
 #include <QUrlQuery>
 
 #include "InProcessServer.h"
+#include "protocol/Json.h"
 #include "Steps.h"
 #include "Web.h"
 #include "server_support/HttpRecorder.h"
@@ -210,6 +211,30 @@ TEST_F(AccountTimes, ChangesNeedARecentProofWithTheSameToken) {
     }
     EXPECT_EQ(Outcome(Reauthenticate(token, "password")), "ok");
     EXPECT_EQ(Outcome(DeleteAccount(token)), "ok");
+}
+
+TEST_F(AccountTimes, AnAccountKeepsItsNewestTwoHundredSignIns) {
+    // In three rounds of sign-ins that are sent at once, all in the same second.
+    QList<QStringList> rounds(3);
+    for (QStringList& tokens : rounds) {
+        for (int i = 0; i < 100; ++i) session.Say(R"({"id": 1, "op": "signIn", "email": "ada@x", "password": "password"})");
+        session.AwaitAnswers();
+        for (const QByteArray& reply : std::exchange(session.received, {}))
+            tokens.append(Json::ParseObject(reply)["token"].toString());
+        ASSERT_EQ(tokens.size(), 100);
+    }
+    const auto valid = [&](const QStringList& tokens) {
+        return std::ranges::count_if(tokens, [&](const QString& t) { return Outcome(Reload(t)) == "ok"; });
+    };
+    EXPECT_EQ(Outcome(Reload(token)), "unauthenticated");
+    EXPECT_EQ(valid(rounds[0]), 0);
+    EXPECT_EQ(valid(rounds[1]), 100);
+    EXPECT_EQ(valid(rounds[2]), 100);
+
+    EXPECT_EQ(Outcome(Reauthenticate(rounds[1][0], "password")), "ok");
+    EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
+    EXPECT_EQ(Outcome(Reload(rounds[1][0])), "ok") << "a new proof makes a sign-in new";
+    EXPECT_EQ(valid(rounds[1] + rounds[2]), 199);
 }
 
 TEST_F(AccountTimes, ResetLinkEndsAfterAnHourOrWithTheAddress) {

@@ -2,6 +2,7 @@
 
 #include "Steps.h"
 #include "Web.h"
+#include "server/storage/Database.h"
 
 using Kind = Write::Kind;
 
@@ -80,6 +81,22 @@ TEST(FullDisk, IsAnErrorAndTheSameCommitGoesThroughLater) {
     EXPECT_EQ(teacher.Outcome(commit), "ok");
     server.Restart();
     EXPECT_EQ(server.List("a").keys(), (QStringList{"new", "old"}));
+}
+
+TEST(Upgrade, KeepsTheSignInsThatAnEarlierVersionStored) {
+    TestServer server;
+    Student ada(server, "ada@x");
+    server.Kill();
+    {
+        // As the first version left it.
+        Server::Database database(server.DataFolder() + "/tavimo.db");
+        database.Run("ALTER TABLE sign_ins DROP COLUMN proved_order");
+        database.Run("UPDATE counters SET value = 1 WHERE name = 'schema'");
+    }
+    server.Restart();
+    RawClient client(server.Url());
+    EXPECT_EQ(client.Call(Requests::Reload(ada.token))["uid"], ada.uid);
+    EXPECT_EQ(client.Call(Requests::SignIn("ada@x", Student::password))["uid"], ada.uid);
 }
 
 class TwoServers : public testing::Test {
