@@ -71,8 +71,8 @@ void Gateway::Handle(Session& session, const QByteArray& message) {
     try {
         request = Json::ParseObject(message);
         id = Json::CountAt(request, "id");
-    } catch (const ProtocolError&) {
-        return session.Close();  // There is no id to answer under.
+    } catch (const ProtocolError& error) {
+        return session.Reject(error.Message());  // There is no id to answer under.
     }
     if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher())
         return session.Close();

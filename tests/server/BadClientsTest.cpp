@@ -74,18 +74,21 @@ TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
         EXPECT_FALSE(document["path"].toString().contains(control)) << document["path"].toString();
 }
 
-TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnection) {
-    const QByteArray messages[] = {
-        "\xff\xfe not JSON",
-        "[1]",
-        R"({"op": "ping"})",
-        R"({"id": 1, "a": )" + QByteArray(500'000, '['),
-        R"({"id": 1, "op": "ping", "padding": ")" + QByteArray(Protocol::maxMessageBytes, 'x') + "\"}",
+TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnectionWithACode) {
+    using enum QWebSocketProtocol::CloseCode;
+    const std::pair<QByteArray, QWebSocketProtocol::CloseCode> messages[] = {
+        {"\xff\xfe not JSON", CloseCodeWrongDatatype},
+        {"[1]", CloseCodeWrongDatatype},
+        {R"({"op": "ping"})", CloseCodeWrongDatatype},
+        {R"({"id": 1, "a": )" + QByteArray(500'000, '['), CloseCodeWrongDatatype},
+        {R"({"id": 1, "op": "ping", "padding": ")" + QByteArray(Protocol::maxMessageBytes, 'x') + "\"}",
+         CloseCodeTooMuchData},
     };
-    for (const QByteArray& message : messages) {
+    for (const auto& [message, code] : messages) {
         RawClient client(server.Url());
         client.socket.sendBinaryMessage(message);
         EXPECT_TRUE(client.AwaitClose()) << message.left(40).toStdString();
+        EXPECT_EQ(client.socket.closeCode(), code) << message.left(40).toStdString();
     }
 }
 
@@ -133,6 +136,27 @@ TEST_F(BadClients, BrokenHttpHarmsNobody) {
         EXPECT_TRUE(ProcessEventsUntil([&] {
             return socket.state() == QAbstractSocket::UnconnectedState || socket.peek(10) == "HTTP/1.1 4";
         })) << request.left(90).toStdString();
+    }
+}
+
+TEST_F(BadClients, BadHttpHeadGetsAStatus) {
+    const std::pair<QByteArray, QByteArray> requests[] = {
+        {QByteArray(100'000, 'A'), "431"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nCookie: " + QByteArray(16 << 10, 'c') + "\r\n\r\n", "431"},
+        {"GET /ws HTTP/1.1\r\nHost: x\r\nCookie: " + QByteArray(16 << 10, 'c') + "\r\n\r\n", "431"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\nhello", "400"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\ncontent-length: 1\r\n\r\nx", "400"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length: 5, 0\r\n\r\nhello", "400"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length:  0 \r\n\r\n", "410"},
+    };
+    for (const auto& [request, status] : requests) {
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", server.Port());
+        socket.write(request);
+        EXPECT_TRUE(ProcessEventsUntil([&] {
+            return socket.peek(12).size() == 12 || socket.state() == QAbstractSocket::UnconnectedState;
+        })) << request.left(90).toStdString();
+        EXPECT_EQ(socket.peek(12), "HTTP/1.1 " + status) << request.left(90).toStdString();
     }
 }
 
