@@ -120,13 +120,31 @@ void Database::CreateTables() {
             Execute(QString(statement).replace("SORTED", isPostgreSql ? "TEXT COLLATE \"C\"" : "TEXT"));
         }
         Run("INSERT INTO counters VALUES ('schema', ?) ON CONFLICT DO NOTHING", {schemaVersion});
-        int version = Run("SELECT value FROM counters WHERE name = 'schema'")[0][0].toInt();
+        const int found = Run("SELECT value FROM counters WHERE name = 'schema'")[0][0].toInt();
+        int version = found;
         for (; version >= 1 && version < schemaVersion; ++version) Execute(upgrades[version - 1]);
         if (version != schemaVersion) {
             throw ProtocolError(ErrorCode::StorageFailed, "The database belongs to another version of the server");
         }
         Run("UPDATE counters SET value = ? WHERE name = 'schema'", {version});
+        // Version 1 let DEL and the C1 controls into paths. Such a document could be neither read nor deleted now.
+        if (found == 1) RemoveUnnamableDocuments();
     });
+}
+
+void Database::RemoveUnnamableDocuments() {
+    for (const QVariantList& row : Run("SELECT collection, id FROM documents")) {
+        const QString collection = row[0].toString();
+        const QString id = row[1].toString();
+        try {
+            (void)CollectionPath::Parse(collection).Document(id);
+            continue;
+        } catch (const ProtocolError&) {
+        }
+        Run("DELETE FROM documents WHERE collection = ? AND id = ?", {collection, id});
+        const QByteArray shown = QUrl::toPercentEncoding(collection + '/' + id, "/");
+        qWarning("Removed the document %s, whose path holds a control character", shown.constData());
+    }
 }
 
 void Database::Execute(const QString& sql) {
