@@ -3,9 +3,9 @@
 #include <QUrlQuery>
 
 #include "InProcessServer.h"
-#include "protocol/Json.h"
 #include "Steps.h"
 #include "Web.h"
+#include "protocol/Json.h"
 #include "server_support/HttpRecorder.h"
 
 using namespace Requests;
@@ -217,7 +217,8 @@ TEST_F(AccountTimes, AnAccountKeepsItsNewestTwoHundredSignIns) {
     // In three rounds of sign-ins that are sent at once, all in the same second.
     QList<QStringList> rounds(3);
     for (QStringList& tokens : rounds) {
-        for (int i = 0; i < 100; ++i) session.Say(R"({"id": 1, "op": "signIn", "email": "ada@x", "password": "password"})");
+        for (int i = 0; i < 100; ++i)
+            session.Say(R"({"id": 1, "op": "signIn", "email": "ada@x", "password": "password"})");
         session.AwaitAnswers();
         for (const QByteArray& reply : std::exchange(session.received, {}))
             tokens.append(Json::ParseObject(reply)["token"].toString());

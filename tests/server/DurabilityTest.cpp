@@ -93,7 +93,8 @@ TEST(Upgrade, KeepsWhatAnEarlierVersionStoredAndDropsPathsItNoLongerTakes) {
         Server::Database database(server.DataFolder() + "/tavimo.db");
         database.Run("ALTER TABLE sign_ins DROP COLUMN proved_order");
         database.Run("UPDATE counters SET value = 1 WHERE name = 'schema'");
-        database.Run("INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'), ('activity_logs/\xc2\x85/x', 'y', 2, '{}')");
+        database.Run(
+            "INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'), ('activity_logs/\xc2\x85/x', 'y', 2, '{}')");
     }
     server.Restart();
     RawClient client(server.Url());
