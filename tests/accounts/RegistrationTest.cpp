@@ -11,6 +11,11 @@ using testing::MatchesRegex;
 
 namespace {
 
+QByteArray ContentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class Registration : public AccountsTest {
 protected:
     Registration() { Open(SceneName::registration); }
@@ -41,8 +46,21 @@ protected:
         Settle();
     }
 
+    /// Cuts the line as soon as the pending record has been written, before its answer.
+    void LoseTheAnswerToTheRecord() {
+        TapWithoutWaiting("regButton");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("[AddStudentToClass] Found classRef"); }));
+        proxy.HoldReplies();
+        awaitsAnswers = false;
+        ASSERT_TRUE(ProcessEventsUntil([this] { return server.Get(pendingPath).has_value(); }));
+        GoOffline();
+        ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+        awaitsAnswers = true;
+    }
+
     const QString pendingPath = classPath + "/students/grace@example.org";
     const QString leftovers = options.dataFolder + "/throw-away-accounts.json";
+    const QString unanswered = options.dataFolder + "/unanswered-registrations.json";
 };
 
 TEST_F(Registration, WritesThePendingRecordItsProgressAndTheLogEntry) {
@@ -189,6 +207,59 @@ TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
     Review("register-without-mail");
+}
+
+TEST_F(Registration, ARecordWhoseAnswerWasLostStillTellsThePasswordThatNoMailBrought) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    FillIn({});
+    LoseTheAnswerToTheRecord();
+    const QString password = TextOf("feedbackText").right(8);
+    EXPECT_THAT(TextOf("feedbackText").toStdString(),
+                MatchesRegex("No connection to the server: .*\n" + mailFailedText.toStdString() + ".{8}"));
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
+    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "the password has been shown";
+}
+
+TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRecord) {
+    FillIn({});
+    mail.Hold();
+    LoseTheAnswerToTheRecord();
+    EXPECT_THAT(TextOf("feedbackText").toStdString(), MatchesRegex("No connection to the server: [^\n]*"));
+    EXPECT_FALSE(QFile(unanswered).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+    GoOnline();
+    awaitsAnswers = false;
+    Tap("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    const QString password = MailedPassword();
+    EXPECT_EQ(TextOf("feedbackText"), "You have registered already. Your temporary password is: " + password);
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::success);
+    EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
+    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "shown once";
+    EXPECT_FALSE(log.Contains(password));
+
+    Tap("regButton");
+    EXPECT_TRUE(ProcessEventsUntil([this] { return TextOf("feedbackText") == "Email already registered in this class"; }));
+    awaitsAnswers = true;
+    AnswerMail(500);
+}
+
+TEST_F(Registration, AnotherRegistrationOfTheAddressKeepsItsPasswordToItself) {
+    FillIn({});
+    mail.Hold();
+    LoseTheAnswerToTheRecord();
+    GoOnline();
+    // Registered again elsewhere, with a password of its own.
+    server.Merge(pendingPath, {{"tempPassword", HashPassword("Other123")}});
+    awaitsAnswers = false;
+    Tap("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+    awaitsAnswers = true;
+    AnswerMail(202);
 }
 
 TEST_F(Registration, ALateRefusalOfTheMailShowsThePasswordAndLogsNoSecret) {
