@@ -197,6 +197,38 @@ TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
+TEST_F(Registration, AThrowAwayAccountThatCannotBeNotedIsNeverMade) {
+    QDir().mkpath(leftovers);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
+    EXPECT_TRUE(log.Contains("Could not write " + leftovers));
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(server.Get(pendingPath));
+}
+
+TEST_F(Registration, ADamagedNoteOfThrowAwayAccountsIsKeptAsideAndWhatCanBeReadOfItStays) {
+    FillIn({});
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
+    ASSERT_TRUE(HasAccount("grace@example.org"));
+    QByteArray noted = ContentOf(leftovers);
+    // Cut short in the middle of a second entry.
+    noted.replace("]}", R"(,{"email":"ada@exa)");
+    QFile file(leftovers);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(noted);
+    file.close();
+
+    GoOnline();
+    Tap("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    const QString aside = leftovers + ".damaged";
+    EXPECT_EQ(ContentOf(aside), noted);
+    EXPECT_FALSE(QFile(aside).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(log.Contains("throw-away-accounts.json was damaged; it is kept as " + aside));
+    EXPECT_FALSE(ContentOf(leftovers).contains("grace"));
+}
+
 TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
     options.mailApiBaseUrl.clear();
     Launch();
