@@ -64,6 +64,12 @@ public:
         }
     }
 
+    /// The phone's next start, once no request of its tests could still make an account.
+    Task<> StartLater() {
+        clock.Advance(180);
+        co_await DeleteLeftOverProbes(device.Auth(), folder, clock);
+    }
+
     TestDevice device;
     DataFolder folder;
     const QString email;
@@ -193,6 +199,11 @@ TEST_F(Crowd, AClassOfThirtyWithoutMailRegistersAndActivatesAtOnceOverASlowBreak
         [&] { return std::ranges::all_of(enrolments, [](const Future<>& enrolment) { return enrolment.IsDone(); }); },
         240s));
 
+    QList<Future<>> starts;
+    for (const auto& student : students) starts << scope.Spawn(student->StartLater());
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return std::ranges::all_of(starts, [](const Future<>& start) { return start.IsDone(); }); }));
+
     const QStringList chapters = server.List(coursePath).keys();
     for (const auto& student : students) {
         ASSERT_FALSE(student->uid.isEmpty()) << student->email << " is left with: " << student->lastMessage;
@@ -209,7 +220,6 @@ TEST_F(Crowd, AClassOfThirtyWithoutMailRegistersAndActivatesAtOnceOverASlowBreak
         const QByteArray noted = student->folder.Read("throw-away-accounts.json").value_or("");
         EXPECT_FALSE(noted.contains(student->email.toUtf8())) << student->email;
     }
-    for (const auto& student : students) qDebug() << student->email << student->told;
     const qsizetype setbacks =
         std::accumulate(students.begin(), students.end(), qsizetype(0),
                         [](qsizetype sum, const auto& student) { return sum + student->told.size(); });

@@ -197,6 +197,51 @@ TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
+TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTheNextTests) {
+    const auto notedPassword = [this](const QString& email) {
+        for (const QJsonValue entry : QJsonDocument::fromJson(ContentOf(leftovers))["accounts"].toArray()) {
+            if (entry["email"] == email) return entry["password"].toString();
+        }
+        return QString();
+    };
+    const Applicant grace, alan{"2026000003", "Alan Turing", "alan@example.org"},
+        linus{"2026000004", "Linus Pauling", "linus@example.org"};
+    // The next test is of another address, or of the same one.
+    for (const auto& [held, next] : {std::pair{grace, alan}, std::pair{linus, linus}}) {
+        FillIn(held);
+        // The line lets the checks' reads through one by one, and then holds back the request that makes the account.
+        const QByteArray notedBefore = ContentOf(leftovers);
+        proxy.HoldRequests();
+        awaitsAnswers = false;
+        TapWithoutWaiting("regButton");
+        while (ContentOf(leftovers) == notedBefore) {
+            ASSERT_TRUE(ProcessEventsUntil(
+                [&] { return proxy.HeldRequestBytes() > 0 || ContentOf(leftovers) != notedBefore; }));
+            if (ContentOf(leftovers) == notedBefore) proxy.PassHeldRequest();
+        }
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() > 0; }));
+        GoOffline();
+        awaitsAnswers = true;
+        Settle();
+        EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
+        const QString password = notedPassword(held.email);
+        ASSERT_FALSE(password.isEmpty());
+
+        GoOnline();
+        Register(next);
+        EXPECT_EQ(TextOf("feedbackText"), registeredText) << next.email;
+        EXPECT_EQ(notedPassword(held.email), password) << "while the request is on its way";
+
+        proxy.PassHeldRequest();
+        WaitUntil([&] { return HasAccount(held.email); }, "the late account");
+        Register(held == next ? Applicant{"2026000005", "Ada Byron", "byron@example.org"} : held);
+        EXPECT_EQ(TextOf("feedbackText"), registeredText);
+        EXPECT_FALSE(HasAccount(held.email)) << held.email;
+        EXPECT_FALSE(HasAccount(next.email)) << next.email;
+        EXPECT_EQ(notedPassword(held.email), "");
+    }
+}
+
 TEST_F(Registration, AThrowAwayAccountThatCannotBeNotedIsNeverMade) {
     QDir().mkpath(leftovers);
     Register({});

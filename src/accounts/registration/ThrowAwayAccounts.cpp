@@ -49,10 +49,15 @@ void Forget(const DataFolder& folder, const ThrowAway& account) {
     Notes(folder).Remove([&](const QJsonObject& entry) { return ThrowAway::From(entry) == account; });
 }
 
+/// Whether a request of the test that noted the account could still make it.
+bool MayYetBeMade(const ThrowAway& account, const Clock& clock) {
+    return account.notedAt.secsTo(clock.Now()) <= unansweredSeconds;
+}
+
 /// Whether the account is gone for good, or was never this device's to delete.
 bool IsSettled(const ThrowAway& account, ErrorCode code, const Clock& clock) {
     using enum ErrorCode;
-    if (code == UserNotFound) return account.notedAt.secsTo(clock.Now()) > unansweredSeconds;
+    if (code == UserNotFound) return !MayYetBeMade(account, clock);
     return code == WrongPassword || code == UserDisabled || code == InvalidEmail;
 }
 
@@ -87,7 +92,8 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
         Log::Error("Error checking authentication: {0}", failure.what());
         co_return errorText;
     }
-    Forget(folder, account);
+    // The earlier test's request may still make the account again after this one's is gone.
+    if (!earlier || !MayYetBeMade(*earlier, clock)) Forget(folder, account);
     co_return std::nullopt;
 }
 
