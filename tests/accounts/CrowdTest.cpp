@@ -90,7 +90,8 @@ private:
             RegistrationForm::FromTyped(studentNumber, Format("Student {0}", email), email, "TAVIMO1");
         if (const Refusal refusal = co_await CheckForDuplicate(device.Store(), form)) {
             if (*refusal == emailTakenText) {
-                if (const auto shown = co_await UnansweredRegistrations::PasswordOfOwnRecord(device.Store(), folder, form)) {
+                if (const auto shown =
+                        co_await UnansweredRegistrations::PasswordOfOwnRecord(device.Store(), folder, form)) {
                     UnansweredRegistrations::Forget(folder, form.email);
                     tempPassword = *shown;
                     co_return Tell(UnansweredRegistrations::shownAgainText + *shown);
@@ -130,7 +131,7 @@ private:
         if (state == AccountState::Unreachable) co_return Tell(loginFailedText);
 
         using enum PasswordProof;
-        const PasswordProof proof = state != AccountState::WithoutRecord ? None
+        const PasswordProof proof = state != AccountState::WithoutRecord       ? None
                                     : BegunActivations::IsNoted(folder, email) ? AccountPasswordWhereBegun
                                                                                : AccountPassword;
         const auto found = co_await LookUpFirstLogin(device.Store(), email, password, proof);

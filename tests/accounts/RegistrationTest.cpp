@@ -296,6 +296,7 @@ TEST_F(Registration, ARecordWhoseAnswerWasLostStillTellsThePasswordThatNoMailBro
     EXPECT_THAT(TextOf("feedbackText").toStdString(),
                 MatchesRegex("No connection to the server: .*\n" + mailFailedText.toStdString() + ".{8}"));
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    Review("register-lost-answer");
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
     EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "the password has been shown";
 }
@@ -314,12 +315,14 @@ TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRec
     const QString password = MailedPassword();
     EXPECT_EQ(TextOf("feedbackText"), "You have registered already. Your temporary password is: " + password);
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::success);
+    Review("register-shown-again");
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
     EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "shown once";
     EXPECT_FALSE(log.Contains(password));
 
     Tap("regButton");
-    EXPECT_TRUE(ProcessEventsUntil([this] { return TextOf("feedbackText") == "Email already registered in this class"; }));
+    EXPECT_TRUE(
+        ProcessEventsUntil([this] { return TextOf("feedbackText") == "Email already registered in this class"; }));
     awaitsAnswers = true;
     AnswerMail(500);
 }

@@ -22,9 +22,9 @@ public:
     void HoldReplies() { fault = Fault::HoldReplies; }
     /// Passes the requests, and closes a connection in place of passing its next reply.
     void DropReplies() { fault = Fault::DropReplies; }
-    /// Keeps the requests back, as a congested network may. `PassHeldRequest` lets the oldest one through, and `Restore`
-    /// all of them. A `Cut` closes the client's side but not the server's, and a request held there reaches the server
-    /// only when `PassHeldRequest` passes it, as a late one does; its answer is lost.
+    /// Keeps the requests back, as a congested network may. `PassHeldRequest` lets the oldest one through, and
+    /// `Restore` all of them. A `Cut` closes the client's side but not the server's, and a request held there reaches
+    /// the server only when `PassHeldRequest` passes it, as a late one does; its answer is lost.
     void HoldRequests() { fault = Fault::HoldRequests; }
     void PassHeldRequest();
     /// Makes every reply late by this much real time.

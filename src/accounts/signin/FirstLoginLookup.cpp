@@ -20,7 +20,7 @@ std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString&
     }
     if (proof == PasswordProof::AccountPasswordWhereBegun) return std::nullopt;
     if (proof == PasswordProof::AccountPassword) {
-        Log::Warning("The account was made on another device; the temporary password is needed once more.");
+        Log::Warning("No activation of this account began on this device; the temporary password is needed once more.");
         return "To finish setting up your account, please sign in once with your temporary password.";
     }
     const Value storedHash = student.Get("tempPassword");

@@ -9,7 +9,8 @@ enum class PasswordProof {
     /// Nothing: it has to be the temporary password.
     None,
     /// It signed in to the e-mail's account, which an activation made before it stopped, on a device where that
-    /// activation began: it proves as much as the temporary password would, and the activation goes on with the account.
+    /// activation began: it proves as much as the temporary password would, and the activation goes on with the
+    /// account.
     AccountPasswordWhereBegun,
     /// The same, on a device that cannot tell whether the account is the registered student's (see `BegunActivations`).
     AccountPassword,

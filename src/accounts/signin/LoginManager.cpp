@@ -151,9 +151,9 @@ Task<> LoginManager::AttemptFirstLogin(QString email, QString password, bool isA
     Log::Info("=== Attempting First Login ===");
     feedbackText.SetText("Checking for first-time login...", StatusColor::busy);
     using enum PasswordProof;
-    const PasswordProof proof = !isAccountPassword                                      ? None
+    const PasswordProof proof = !isAccountPassword                                ? None
                                 : BegunActivations::IsNoted(needs->folder, email) ? AccountPasswordWhereBegun
-                                                                                         : AccountPassword;
+                                                                                  : AccountPassword;
     const auto found = co_await LookUpFirstLogin(needs->store, email, password, proof);
     if (const auto* refusal = std::get_if<QString>(&found)) co_return Refuse(*refusal);
 
