@@ -15,6 +15,8 @@
 #include "store_support/TestDevice.h"
 #include "support/SteppedClock.h"
 
+// A class registering at once, each student with a seeded line. TAVIMO_CROWD_SEED makes another class.
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -186,9 +188,12 @@ private:
 class Crowd : public ClassTest {};
 
 TEST_F(Crowd, AClassOfThirtyWithoutMailRegistersAndActivatesAtOnceOverASlowBreakingLine) {
+    const quint32 seed =
+        qEnvironmentVariableIsSet("TAVIMO_CROWD_SEED") ? qEnvironmentVariableIntValue("TAVIMO_CROWD_SEED") : 20261230;
+    SCOPED_TRACE(Format("seed {0}", seed).toStdString());
     std::vector<std::unique_ptr<Student>> students;
     for (int number = 1; number <= 30; ++number) {
-        students.push_back(std::make_unique<Student>(server.Url(), number, 20261230 + number));
+        students.push_back(std::make_unique<Student>(server.Url(), number, seed + number));
     }
     TaskScope scope;
     QList<Future<>> enrolments;
