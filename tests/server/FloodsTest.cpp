@@ -65,4 +65,42 @@ TEST_F(Floods, CloseAConnectionOnlyAbove256WaitingRequests) {
     }
 }
 
+TEST_F(Floods, OfPasswordWorkHoldBackNoOtherConnection) {
+    constexpr int flood = 100;
+    Connection flooder(server), honest(server);
+    honest.Ask(CreateAccount("honest@x", "password"));
+    for (int n = 1; n <= flood; ++n) flooder.Request(CreateAccount(FloodEmail(n), "password"));
+
+    EXPECT_EQ(Outcome(honest.Ask(SignIn("honest@x", "password"))), "ok");
+    EXPECT_LT(flooder.received.size(), flood / 2) << "the sign-in went ahead of most of the queue";
+}
+
+TEST_F(Floods, OfPasswordWorkEndWithTheirConnection) {
+    constexpr int flood = 100;
+    auto flooder = std::make_unique<Connection>(server);
+    for (int n = 1; n <= flood; ++n) flooder->Request(CreateAccount(FloodEmail(n), "password"));
+    flooder.reset();
+
+    Connection honest(server);
+    EXPECT_EQ(Outcome(honest.Ask(CreateAccount("honest@x", "password"))), "ok");
+    int made = 0;
+    for (int n = 1; n <= flood; ++n) made += Outcome(honest.Ask(SignIn(FloodEmail(n), "wrong"))) != "user-not-found";
+    EXPECT_EQ(made, 0) << "nobody holds their tokens";
+}
+
+TEST_F(Floods, OfLeasedReadsWaitBehindOtherAccounts) {
+    const auto holder = Student("holder@x"), greedy = Student("greedy@x", 2), other = Student("other@x");
+    holder[0]->Request(GetWithLease(question));
+    for (const auto& connection : greedy) {
+        for (int n = 0; n < 5; ++n) connection->Request(GetWithLease(question));
+    }
+    other[0]->Request(GetWithLease(question));
+
+    holder[0]->Request(Release({question}));
+    ASSERT_EQ(greedy[0]->received.size(), 1) << "the first in line";
+    greedy[0]->Request(Release({question}));
+    EXPECT_EQ(other[0]->received.size(), 1) << "ahead of the greedy account's other reads";
+    EXPECT_EQ(greedy[0]->received.size() + greedy[1]->received.size(), 2) << "one read and its release";
+}
+
 }  // namespace
