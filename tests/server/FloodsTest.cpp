@@ -82,6 +82,7 @@ TEST_F(Floods, OfPasswordWorkEndWithTheirConnection) {
     flooder.reset();
 
     Connection honest(server);
+    // Were the flood kept, this would wait for all of it.
     EXPECT_EQ(Outcome(honest.Ask(CreateAccount("honest@x", "password"))), "ok");
     int made = 0;
     for (int n = 1; n <= flood; ++n) made += Outcome(honest.Ask(SignIn(FloodEmail(n), "wrong"))) != "user-not-found";
