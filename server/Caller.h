@@ -22,6 +22,8 @@ struct Caller {
     QString tokenHash;
 
     [[nodiscard]] bool IsTeacher() const { return role == Role::Teacher; }
+    /// The student's uid. The teacher counts as one account, and so does everybody who is signed out.
+    [[nodiscard]] QString Account() const { return IsTeacher() ? "teacher" : uid; }
 };
 
 }  // namespace Server

@@ -6,7 +6,7 @@ namespace Server {
 
 namespace {
 
-constexpr long maxUnansweredRequests = 256;
+constexpr int maxUnansweredRequests = 256;
 
 template <class Service>
 struct Operation {
@@ -74,11 +74,12 @@ void Gateway::Handle(Session& session, const QByteArray& message) {
     } catch (const ProtocolError& error) {
         return session.Reject(error.Message());  // There is no id to answer under.
     }
-    if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher())
-        return session.Close();
-
-    const Reply reply(session, id);
-    reply.FailOnError([&] { Dispatch(request, reply); });
+    {
+        const Reply reply(session, id);
+        reply.FailOnError([&] { Dispatch(request, reply); });
+    }
+    // Counted once the request has been answered or has joined the others that wait.
+    if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher()) session.Close();
 }
 
 void Gateway::Dispatch(const QJsonObject& request, const Reply& reply) {

@@ -62,12 +62,12 @@ void AuthService::Hello(const QJsonObject& request, const Reply& reply) {
 }
 
 void AuthService::CreateAccount(const QJsonObject& request, const Reply& reply) {
-    accounts.Create(Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
+    accounts.Create(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
                     SendError(reply));
 }
 
 void AuthService::SignIn(const QJsonObject& request, const Reply& reply) {
-    accounts.SignIn(Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
+    accounts.SignIn(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
                     SendError(reply));
 }
 
@@ -76,12 +76,12 @@ void AuthService::Reload(const QJsonObject& request, const Reply& reply) {
 }
 
 void AuthService::Reauthenticate(const QJsonObject& request, const Reply& reply) {
-    accounts.Reauthenticate(TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
+    accounts.Reauthenticate(reply.To(), TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
                             SendError(reply));
 }
 
 void AuthService::ChangePassword(const QJsonObject& request, const Reply& reply) {
-    accounts.ChangePassword(TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
+    accounts.ChangePassword(reply.To(), TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
                             SendError(reply));
 }
 
