@@ -18,6 +18,7 @@ struct Caller {
     // Of a student:
     QString uid;
     QString email;
+    /// Also of a caller refused because this sign-in ended.
     QString tokenHash;
 
     [[nodiscard]] bool IsTeacher() const { return role == Role::Teacher; }

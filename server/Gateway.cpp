@@ -51,8 +51,8 @@ void Run(Service& service, const Operation<Service>& operation, const QJsonObjec
 
 Gateway::Gateway(Database& database, Accounts& accounts, QString teacherKey, MailSettings mail, WallClock clock)
     : store(database, std::move(clock)), auth(accounts, std::move(teacherKey), std::move(mail)) {
-    // Queued, so that the request that ends a sign-in is answered before its connection hears of the end.
-    connect(&database, &Database::AccountsChanged, this, &Gateway::RecheckSessionsOf, Qt::QueuedConnection);
+    // At once, so that a request sent behind the one that ended a sign-in runs signed out.
+    connect(&database, &Database::AccountsChanged, this, &Gateway::RecheckSessionsOf);
     // Listeners may have missed changes. Clients know how to catch up after a lost connection.
     connect(&database, &Database::Reconnected, this, [this] {
         for (Session* session : std::as_const(sessions)) session->Close();
@@ -71,8 +71,8 @@ void Gateway::Handle(Session& session, const QByteArray& message) {
     try {
         request = Json::ParseObject(message);
         id = Json::CountAt(request, "id");
-    } catch (const ProtocolError&) {
-        return session.Close();  // There is no id to answer under.
+    } catch (const ProtocolError& error) {
+        return session.Reject(error.Message());  // There is no id to answer under.
     }
     {
         const Reply reply(session, id);

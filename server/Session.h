@@ -20,9 +20,11 @@ public:
     void SpeakFor(Caller newCaller);
     void SetEmail(const QString& email) { caller.email = email; }
 
-    // Neither destroys the session before the next turn of the event loop, so both are safe inside any loop.
+    // None destroys the session before the next turn of the event loop, so all are safe inside any loop.
     virtual void Send(const QByteArray& message) = 0;
     virtual void Close() = 0;
+    /// Closes over a message that breaks the protocol, and tells the client why where the transport can.
+    virtual void Reject([[maybe_unused]] const QString& reason) { Close(); }
 
     /// The requests that wait for their reply: for a lease, a password hash or a mail, or for the end of this turn.
     [[nodiscard]] int UnansweredRequests() const { return unanswered; }
