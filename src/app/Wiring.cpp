@@ -58,7 +58,8 @@ void WireAccounts(Engine& engine, Services& services) {
     const Options& options = services.options;
     const MailService mail{options.mailApiBaseUrl, options.mailApiKey, options.mailSenderAddress,
                            options.mailTemplateId};
-    engine.Provide(LoginManager::Needs{services.store, services.auth, services.background, services.device.clock});
+    engine.Provide(LoginManager::Needs{services.store, services.auth, services.folder, services.background,
+                                       services.device.clock});
     engine.Provide(RegisterManager::Needs{services.store, services.auth, services.folder, services.http,
                                           services.background, services.device.clock, mail, options.probePassword});
     // What a registration could not clean up before the app last ended.
