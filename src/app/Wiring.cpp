@@ -89,7 +89,7 @@ void WireProfile(Engine& engine, Services& services) {
 
 void WireCourse(Engine& engine, Services& services) {
     AddScenes(engine, "Course", {SceneName::game, SceneName::topics, SceneName::lessonSlides});
-    engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network});
+    engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network, services.rechecks});
     engine.Provide(ChapterList::Needs{services.device.random});
     engine.Provide(TopicsManager::Needs{services.settings});
     engine.Provide(TestEngine::Needs{services.device.clock, services.device.random, services.background});
