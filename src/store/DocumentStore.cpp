@@ -3,6 +3,7 @@
 #include "protocol/Json.h"
 #include "store/AccountData.h"
 #include "store/DepartedAccounts.h"
+#include "store/EndingSignIns.h"
 #include "store/SnapshotListeners.h"
 #include "store/TransactionRunner.h"
 
@@ -29,7 +30,8 @@ void CheckSendable(const Write& write) {
 DocumentStore::DocumentStore(ServerConnection& connection, QString folder)
     : connection(connection),
       folder(std::move(folder)),
-      departed(std::make_unique<DepartedAccounts>(connection, this->folder)),
+      ending(std::make_unique<EndingSignIns>(connection, this->folder)),
+      departed(std::make_unique<DepartedAccounts>(connection, this->folder, *ending)),
       listeners(std::make_unique<SnapshotListeners>(*this, connection)),
       transactions(std::make_unique<TransactionRunner>(connection, account)) {}
 
@@ -41,13 +43,16 @@ DocumentStore::~DocumentStore() {
 
 bool DocumentStore::IsBusy() const {
     return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
-           (account && account->queue->IsSending()) || departed->IsSending();
+           (account && account->queue->IsSending()) || departed->IsSending() || ending->IsSending();
 }
 
 void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leaving leaving) {
     connection.SetToken(token);
     const QString leftWith = std::exchange(this->token, token);
-    if (account && account->uid == uid) return;
+    if (account && account->uid == uid) {
+        if (leftWith != token) ending->Add({{uid, {}}, leftWith});
+        return;
+    }
 
     const auto previous = std::exchange(account, {});
     const auto previousData = std::exchange(signedIn, {});
@@ -62,7 +67,9 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
     }
     // The queue's callers may go on from inside these calls, so the account is handed over first.
     if (!previous) return;
-    if (leaving == Leaving::Refused) {
+    if (leaving != Leaving::ByChoice) {
+        // A disabled account's sign-in would be good again once the account is enabled.
+        if (leaving == Leaving::Refused) ending->Add({{previous->uid, {}}, leftWith});
         departed->Retire(previousData, previous);
         return previous->queue->Refuse();
     }

@@ -8,6 +8,7 @@
 
 class AccountData;
 class DepartedAccounts;
+class EndingSignIns;
 class ServerConnection;
 class SnapshotListeners;
 class TransactionRunner;
@@ -52,9 +53,10 @@ private:
     friend class CollectionReference;
     friend class DocumentReference;
 
-    enum class Leaving { ByChoice, Refused };
+    enum class Leaving { ByChoice, Refused, Deleted };
     /// From now on the requests speak for this account; for nobody when `uid` is empty. An account that leaves by
-    /// choice takes its queue along, which is delivered under the sign-in that it leaves with.
+    /// choice takes its queue along, which is delivered under the sign-in that it leaves with. Any other sign-in that
+    /// the device lets go of is ended on the server, unless its account is gone.
     void SwitchAccount(const QString& uid, const QString& token, Leaving leaving);
     void EraseAccount(const QString& uid);
 
@@ -77,6 +79,7 @@ private:
     std::shared_ptr<AccountData> account;
     std::shared_ptr<AccountData> signedIn;
     QString token;
+    std::unique_ptr<EndingSignIns> ending;
     std::unique_ptr<DepartedAccounts> departed;
     std::unique_ptr<SnapshotListeners> listeners;
     std::unique_ptr<TransactionRunner> transactions;

@@ -94,8 +94,8 @@ private:
     Task<> SignIn() {
         AuthService& auth = device.Auth();
         const QString password = triesChosenPassword ? chosenPassword : tempPassword;
-        const AccountState state = co_await ProbeAccount(auth, device.Store(), email, password);
-        if (state == AccountState::Exists) co_return co_await SignInRegularly(password);
+        const auto [state, refusal] = co_await ProbeAccount(auth, device.Store(), email, password);
+        if (state == AccountState::Exists) co_return co_await SignInRegularly(refusal);
         auth.SignOut();
         if (state == AccountState::Unreachable) co_return Tell(loginFailedText);
 
@@ -116,18 +116,17 @@ private:
         uid = auth.CurrentUid();
     }
 
-    Task<> SignInRegularly(QString password) {
+    /// On the account check's sign-in.
+    Task<> SignInRegularly(std::optional<AuthFailure> refusal) {
         AuthService& auth = device.Auth();
-        try {
-            const AuthUser user = co_await auth.SignIn(email, password);
-            if (co_await CheckIfRoleIsPlayer(device.Store(), user.uid)) {
-                uid = user.uid;
-                co_return;
-            }
+        if (refusal) {
+            if (refusal->Code() == ErrorCode::WrongPassword) triesChosenPassword = !triesChosenPassword;
+            Tell(SignInRefusalText(refusal->Code()));
+        } else if (co_await CheckIfRoleIsPlayer(device.Store(), auth.CurrentUid())) {
+            uid = auth.CurrentUid();
+            co_return;
+        } else {
             Tell("Invalid Credentials.");
-        } catch (const AuthFailure& failure) {
-            if (failure.Code() == ErrorCode::WrongPassword) triesChosenPassword = !triesChosenPassword;
-            Tell(SignInRefusalText(failure.Code()));
         }
         auth.SignOut();
     }

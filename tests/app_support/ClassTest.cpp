@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "accounts/settings/AccountChanges.h"
+#include "accounts/SignOut.h"
 #include "data/Paths.h"
 #include "data/StudentRecord.h"
 
@@ -60,7 +60,7 @@ void ClassTest::SignOut() {
 }
 
 bool ClassTest::IsAllDelivered() const {
-    const QStringList kept = QDir(options.dataFolder + "/store").entryList({"departed-*.json"});
+    const QStringList kept = QDir(options.dataFolder + "/store").entryList({"departed-*.json", "ending-*.json"});
     return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();
 }
 

@@ -24,7 +24,7 @@ protected:
     void SignInAnother(const QString& name);
     /// Signs out as the settings screen does it, and opens the sign-in screen.
     void SignOut();
-    /// Whether no save runs, the store is idle, and no queue of a student who has signed out is left.
+    /// Whether no save runs, the store is idle, and no queue or sign-in of a student who has signed out is left.
     [[nodiscard]] bool IsAllDelivered() const;
     /// On a line slow enough that a sign-out comes between two of its replies, `begin` starts a save, which is signed
     /// out of after `replies` of them, or once `isSaved`. On odd `replies` the student of `nextEmail` signs in at

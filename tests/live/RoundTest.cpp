@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <QScopeGuard>
+#include <csignal>
+
 #include "live/LiveTest.h"
 
 using testing::ElementsAre;
@@ -6,6 +11,17 @@ using testing::UnorderedElementsAreArray;
 
 class LiveRound : public LiveTest {
 protected:
+    /// Nothing more can be written to a file while `step` runs.
+    static void OnAFullDisk(const std::function<void()>& step) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        const rlimit noRoom{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        step();
+    }
+
     /// Taps a choice while others stand in line for the student's record, so that the score has to wait its turn.
     void AnswerSlowly(const QString& choice, const std::function<void()>& meanwhile) {
         constexpr int turns = 100;
@@ -182,17 +198,20 @@ TEST_F(LiveRound, WritesThatEndLateColourNeitherTheGreenButtonNorTheNextQuestion
 TEST_F(LiveRound, ARefusedAnswerCanBeGivenAgainWhileThereIsTime) {
     EnterLobby();
     OpenQuestion(0);
-    server.SetDisabled(studentEmail, true);
-    AnswerLive("<cout>");
+    // Offline the answer has to wait on the disk, which has no room for it.
+    GoOffline();
+    OnAFullDisk([&] { AnswerLive("<cout>"); });
     EXPECT_EQ(log.Count("Error submitting answer: "), 1);
     EXPECT_EQ(ChoicesIn(white).size(), 4);
 
-    server.SetDisabled(studentEmail, false);
-    SignIn();
+    GoOnline();
     AnswerLive("<iostream>");
     EXPECT_EQ(StoredAnswer(0).choiceText, "<iostream>");
     EXPECT_EQ(StoredScore(), 100);
+}
 
+TEST_F(LiveRound, AnAnswerOfAnAccountThatTheTeacherDisablesMeanwhileEndsOnTheSignInScreen) {
+    EnterLobby();
     OpenQuestion(1, 19);
     proxy.HoldReplies();
     awaitsAnswers = false;
@@ -201,7 +220,7 @@ TEST_F(LiveRound, ARefusedAnswerCanBeGivenAgainWhileThereIsTime) {
     Wait(1.5);
     proxy.Restore();
     WaitForHost([&] { return log.Contains("Error submitting true/false answer: "); });
-    EXPECT_FALSE(CanAnswer());
+    WaitForScene(SceneName::login);
 }
 
 TEST_F(LiveRound, AnAnswerOutlivesTheScreen) {

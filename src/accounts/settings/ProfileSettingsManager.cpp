@@ -1,5 +1,6 @@
 #include "accounts/settings/ProfileSettingsManager.h"
 
+#include "accounts/SignOut.h"
 #include "accounts/settings/AccountChanges.h"
 #include "data/StudentLookup.h"
 #include "platform/CatchSite.h"

@@ -29,24 +29,26 @@ Task<AccountState> StateInClasses(DocumentStore& store, AuthUser user) {
 
 }  // namespace
 
-Task<AccountState> ProbeAccount(AuthService& auth, DocumentStore& store, QString email, QString password) {
+Task<AccountCheck> ProbeAccount(AuthService& auth, DocumentStore& store, QString email, QString password) {
     Log::Info("Checking if email exists in the auth service: {0}", email);
     try {
-        co_return co_await StateInClasses(store, co_await auth.SignIn(email, password));
+        co_return {co_await StateInClasses(store, co_await auth.SignIn(email, password))};
     } catch (const AuthFailure& failure) {
         const ErrorCode code = failure.Code();
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
-        if (code == WrongPassword || code == UserDisabled || code == TooManyRequests) co_return AccountState::Exists;
-        if (code == NoConnection) co_return AccountState::Unreachable;
+        if (code == WrongPassword || code == UserDisabled || code == TooManyRequests) {
+            co_return {AccountState::Exists, failure};
+        }
+        if (code == NoConnection) co_return {AccountState::Unreachable};
     } catch (const StoreFailure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
         // Else the first-login lookup could find, in a cache, a pending record that has moved on since.
-        if (failure.Code() == ErrorCode::NoConnection) co_return AccountState::Unreachable;
+        if (failure.Code() == ErrorCode::NoConnection) co_return {AccountState::Unreachable};
     } catch (const Failure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
     }
-    co_return AccountState::Unknown;
+    co_return {AccountState::Unknown};
 }
 
 Task<bool> CheckIfRoleIsPlayer(DocumentStore& store, QString uid) {
