@@ -65,7 +65,7 @@ bool ClassTest::IsAllDelivered() const {
 }
 
 bool ClassTest::SignOutDuringASave(int replies, const std::function<void()>& begin,
-                                   const std::function<bool()>& isSaved, const QString& nextEmail) {
+                                   const std::function<bool()>& isSaved, const QString& nextEmail, NextStudent next) {
     proxy.DelayReplies(std::chrono::milliseconds(50));
     awaitsAnswers = false;
     qint64 seen = proxy.ReplyBytes();
@@ -77,7 +77,7 @@ bool ClassTest::SignOutDuringASave(int replies, const std::function<void()>& beg
     }
     const bool wasSaved = isSaved();
     SignOut();
-    if (replies % 2 == 1) Await(GetServices().auth.SignIn(nextEmail, studentPassword));
+    if (next == NextStudent::Always || replies % 2 == 1) Await(GetServices().auth.SignIn(nextEmail, studentPassword));
     proxy.Restore();
     awaitsAnswers = true;
     WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");

@@ -56,6 +56,23 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
     EXPECT_THAT(log.Lines(Log::Level::Error).filter("signed out"), testing::IsEmpty());
 }
 
+TEST_F(SharedTablet, TheNextStudentSignedInAtAnyStepOfAWinKeepsNoBalanceOfTheOneWhoLeft) {
+    AddStudent("Bob Babbage", "bob@example.org", "2026999999");
+    for (int replies = 0;; ++replies) {
+        SignInAnother(Format("Ada {0}", replies));
+        OpenTheLevelList();
+        StartLevel(1);
+        Enter(RightAnswer());
+        const bool wasSaved = SignOutDuringASave(
+            replies, [&] { TapWithoutWaiting("submitButton"); },
+            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org",
+            NextStudent::Always);
+        EXPECT_EQ(LocalBalances(), "-1/-1") << "after " << replies << " replies";
+        SignOut();
+        if (wasSaved) break;
+    }
+}
+
 TEST_F(SharedTablet, AnOfflineWinReachesTheServerOnceWhileTheNextStudentPlays) {
     const QString ada = uid;
     OpenTheLevelList();
@@ -94,4 +111,21 @@ TEST_F(SharedTablet, AnOfflineWinReachesTheServerOnceWhileTheNextStudentPlays) {
     EXPECT_THAT(StoredWins(), ElementsAre("hello-1:3", "hello-2:3"));
     EXPECT_EQ(StoredBalances(), "40/100");
     EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_F(SharedTablet, AWinWhoseSaveBeginsAfterItsStudentHasSignedOutAddsNothingToTheDevicesBalances) {
+    GiveCoins(100);
+    OpenTheLevelList();
+    StartLevel(1);
+    HoldReplies();
+    Tap("hintButton");
+    Enter(RightAnswer());
+    TapWithoutWaiting("submitButton");
+    Settle();
+    ASSERT_EQ(LocalBalances(), "100/0") << "the win's save waits behind the hint's";
+    SignOut();
+    ReleaseReplies();
+    WaitUntil([&] { return IsAllDelivered(); }, "her saves");
+    EXPECT_EQ(LocalBalances(), "-1/-1");
+    EXPECT_EQ(StoredBalances(), "110/50");
 }

@@ -92,9 +92,12 @@ protected:
     /// Whether the server still takes the token that the device keeps for Ada.
     [[nodiscard]] bool TakesAdasKeptToken() {
         const auto kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath());
-        if (!kept) return false;
-        ServerConnection probe(server.Url(), device.network, QuickStoreOptions());
-        probe.SetToken(kept->token);
+        return kept && Takes(kept->token);
+    }
+    [[nodiscard]] bool Takes(const QString& token) {
+        const FakeReachability network;
+        ServerConnection probe(server.Url(), network, QuickStoreOptions());
+        probe.SetToken(token);
         return !ErrorOf<ProtocolError>(probe.Request(Requests::Get(DocumentPath::Parse(Student().Path()))));
     }
     void SignOutWithAWriteQueued() {
@@ -177,6 +180,31 @@ TEST_P(DepartedQueues, ComeBackWithTheirAccountWhenItSignsInAgain) {
     AwaitQueueSent();
     EXPECT_EQ(OnServer(Student()), (Fields{{"coins", 1}, {"xp", 2}}));
     EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("xp"), 2);
+}
+
+TEST_P(DepartedQueues, EndTheirKeptSignInWhenTheAccountTakesItsQueueBackAlsoOnALineThatFailsThen) {
+    std::optional<DocumentReference> queuedAsAda = Student();
+    SignOutWithAWriteQueued();
+    const QString kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath()).value().token;
+    device.proxy.Restore();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == Fields{{"coins", 1}, {"xp", 2}}; }));
+    Await(device.Document("classes/7b").Get());
+
+    // The sign-in's answer comes when the device has just lost its network.
+    device.proxy.HoldReplies();
+    const Future<AuthUser> signedIn = device.Auth().SignIn("ada@example.org", TestDevice::password);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.HeldBytes() > 0; }));
+    device.network.SetReachable(false);
+    device.proxy.Restore();
+    Await(signedIn);
+    EXPECT_TRUE(KeptSignIns().isEmpty());
+    EXPECT_TRUE(Takes(kept));
+
+    device.network.SetReachable(true);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !Takes(kept); }));
+    EXPECT_TRUE(Takes(RememberedSignIn::Load(device.folder.filePath("store"))->token));
+    queuedAsAda.reset();
+    EXPECT_EQ(Await(Student().Get(Source::Server)).AllFields(), (Fields{{"coins", 1}, {"xp", 2}}));
 }
 
 TEST_P(QueuedWrites, OutliveAQuitThatDidNotWaitForThem) {
