@@ -82,7 +82,7 @@ void DocumentStore::EraseAccount(const QString& uid) {
 }
 
 std::shared_ptr<AccountData> DocumentStore::AccountOf(const AccountStore& owner) const {
-    if (!owner.account) return account;
+    if (owner.uid.isEmpty()) return nullptr;
     if (account && account->uid == owner.uid) return account;
     if (const auto kept = departed->Kept(owner.uid)) return kept;
     // The account is gone with the store that knew it.
@@ -160,12 +160,21 @@ Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, S
     const bool hasCache = reader != nullptr;
     using enum ServerConnection::WhenSilent;
     try {
-        co_return co_await connection.Request(request, hasCache ? Fail : Try);
+        co_return co_await ConnectionFor(reader).Request(request, hasCache ? Fail : Try);
     } catch (const ProtocolError& error) {
         const bool fallsBack = hasCache && source == Source::Default && error.Code() == ErrorCode::NoConnection;
         if (!fallsBack) throw StoreFailure(error);
     }
     co_return std::nullopt;
+}
+
+ServerConnection& DocumentStore::ConnectionFor(const std::shared_ptr<AccountData>& reader) {
+    if (reader || !account) return connection;
+    if (!signedOutConnection) {
+        signedOutConnection = std::make_unique<ServerConnection>(connection.Server(), connection.Network(),
+                                                                 connection.Options());
+    }
+    return *signedOutConnection;
 }
 
 Task<> DocumentStore::ApplySignedOut(Write write) {
@@ -174,6 +183,10 @@ Task<> DocumentStore::ApplySignedOut(Write write) {
 
 AccountStore::AccountStore(DocumentStore& store)
     : store(&store), account(store.account), uid(account ? account->uid : QString()) {}
+
+AccountStore AccountStore::SignedInNow() const {
+    return store ? AccountStore(*store) : AccountStore();
+}
 
 CollectionReference AccountStore::Collection(const QString& id) const {
     return {*this, id, store && Path::IsValidSegment(id)};

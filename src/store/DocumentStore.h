@@ -71,6 +71,8 @@ private:
     Task<QuerySnapshot> ReadQuery(AccountStore owner, Query query, Source source);
     /// The server's reply, or none when the cache is to answer.
     Task<std::optional<QJsonObject>> AskServer(QJsonObject request, Source source, std::shared_ptr<AccountData> reader);
+    /// The connection that speaks for `reader`, the signed-in account, or for nobody (a null `reader`).
+    ServerConnection& ConnectionFor(const std::shared_ptr<AccountData>& reader);
     Task<> ApplySignedOut(Write write);
 
     ServerConnection& connection;
@@ -79,6 +81,8 @@ private:
     std::shared_ptr<AccountData> account;
     std::shared_ptr<AccountData> signedIn;
     QString token;
+    /// For the requests of work that began while nobody was signed in, once somebody is; made when first needed.
+    std::unique_ptr<ServerConnection> signedOutConnection;
     std::unique_ptr<EndingSignIns> ending;
     std::unique_ptr<DepartedAccounts> departed;
     std::unique_ptr<SnapshotListeners> listeners;

@@ -75,7 +75,7 @@ private:
     Task<> Register() {
         const RegistrationForm form =
             RegistrationForm::FromTyped(studentNumber, Format("Student {0}", email), email, "TAVIMO1");
-        if (const Refusal refusal = co_await CheckForDuplicate(device.Store(), form)) {
+        if (const Refusal refusal = co_await CheckForDuplicate(AccountStore(device.Store()), form)) {
             // An earlier run wrote the record, but its answer was lost; its password was mailed before.
             hasPendingRecord = *refusal == "Email already registered in this class";
             co_return Tell(*refusal);
@@ -86,7 +86,7 @@ private:
         // On its way by mail, or shown on the screen.
         tempPassword = GenerateTemporaryPassword(8);
         const RecordOutcome outcome =
-            co_await AddStudentToClass(device.Store(), clock, form, HashPassword(tempPassword));
+            co_await AddStudentToClass(AccountStore(device.Store()), clock, form, HashPassword(tempPassword));
         hasPendingRecord = outcome.hasPendingRecord;
         if (outcome.failure) Tell(*outcome.failure);
     }
@@ -110,7 +110,7 @@ private:
         triesChosenPassword = true;
         const QString newPassword =
             activation->accountPassword.isEmpty() ? chosenPassword : activation->accountPassword;
-        if (const auto failure = co_await Activate(auth, device.Store(), clock, activation, newPassword)) {
+        if (const auto failure = co_await Activate(auth, AccountStore(device.Store()), clock, activation, newPassword)) {
             co_return Tell(*failure);
         }
         uid = auth.CurrentUid();

@@ -106,7 +106,7 @@ void ClassTest::GoOnline() {
     const auto isAnswered = [this] {
         try {
             // A document of its own, so that nothing the screens read gets into the cache by it.
-            Await(Paths::Classes(GetServices().store).Document("no-such-class").Get(Source::Server));
+            Await(Paths::Classes(AccountStore(GetServices().store)).Document("no-such-class").Get(Source::Server));
             return !GetServices().client.IsBusy();
         } catch (const Failure&) {
             return false;

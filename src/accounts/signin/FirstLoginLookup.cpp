@@ -37,7 +37,7 @@ std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString&
 Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password,
                                                          bool isAccountPassword) {
     try {
-        StudentLookup lookup = co_await StudentLookup::Begin(store, email);
+        StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), email);
         Log::Info("Searching through {0} classes for student with email: {1}", lookup.ClassCount(), email);
         const auto found = co_await lookup.Next([](const QString& id) { Log::Info("Checking class: {0}", id); });
         if (!found) {

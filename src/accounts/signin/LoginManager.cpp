@@ -160,7 +160,7 @@ Task<> LoginManager::FinishActivation() {
     Log::Info("Finishing the activation that made the account of {0}", activation->currentEmail);
     feedbackText.SetText("Creating your account...", StatusColor::busy);
     const std::optional<QString> failure = co_await needs->background.Run(
-        Activate, needs->auth, needs->store, needs->clock, activation, activation->accountPassword);
+        Activate, needs->auth, AccountStore(needs->store), needs->clock, activation, activation->accountPassword);
     if (failure) {
         // So that the next press tries again from the sign-in, rather than asking for a new password.
         activation.reset();
@@ -196,7 +196,7 @@ Task<> LoginManager::SubmitNewPassword(QString password, QString confirmation) {
     if (!failure) {
         changePassFeedbackText.SetText("Creating your account...", StatusColor::busy);
         failure =
-            co_await needs->background.Run(Activate, needs->auth, needs->store, needs->clock, activation, password);
+            co_await needs->background.Run(Activate, needs->auth, AccountStore(needs->store), needs->clock, activation, password);
     }
     if (failure) co_return changePassFeedbackText.SetText(*failure, StatusColor::error);
 

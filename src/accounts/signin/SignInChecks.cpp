@@ -11,7 +11,7 @@ bool Reads(const Value& value, QStringView text) {
 
 /// The first record that holds both a status and an active flag decides.
 Task<AccountState> StateInClasses(DocumentStore& store, AuthUser user) {
-    StudentLookup lookup = co_await StudentLookup::Begin(store, user.uid);
+    StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), user.uid);
     while (const auto found = co_await lookup.Next()) {
         const Value status = found->student.Get("status");
         const Value isActive = found->student.Get("isActive");
@@ -53,7 +53,7 @@ Task<AccountCheck> ProbeAccount(AuthService& auth, DocumentStore& store, QString
 
 Task<bool> CheckIfRoleIsPlayer(DocumentStore& store, QString uid) {
     try {
-        StudentLookup lookup = co_await StudentLookup::Begin(store, uid);
+        StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), uid);
         while (const auto found = co_await lookup.Next()) {
             if (Reads(found->student.Get("role"), u"Player")) co_return true;
         }
