@@ -46,7 +46,8 @@ private:
     friend class StoreTransaction;
 
     DocumentStore* store = nullptr;
-    /// What the store keeps of the account while this lives; none for nobody.
+    /// The account's hold (`DepartedAccounts::Hold`), which tells the store that work begun as it is still under way;
+    /// none for nobody.
     std::shared_ptr<AccountData> account;
     /// Whom it acts for, told apart by this alone; empty for nobody.
     QString uid;

@@ -77,8 +77,10 @@ private:
 
     ServerConnection& connection;
     const QString folder;
-    /// None while signed out. What the references share, which keeps `signedIn` alive.
+    /// None while signed out. What the references made as the account share (`DepartedAccounts::Hold`): it tells when
+    /// the last of them has gone, and does not keep the account's data.
     std::shared_ptr<AccountData> account;
+    /// Keeps the account's data while it is signed in; the departed accounts keep it afterwards.
     std::shared_ptr<AccountData> signedIn;
     QString token;
     /// For the requests of work that began while nobody was signed in, once somebody is; made when first needed.
