@@ -171,8 +171,8 @@ Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, S
 ServerConnection& DocumentStore::ConnectionFor(const std::shared_ptr<AccountData>& reader) {
     if (reader || !account) return connection;
     if (!signedOutConnection) {
-        signedOutConnection = std::make_unique<ServerConnection>(connection.Server(), connection.Network(),
-                                                                 connection.Options());
+        signedOutConnection =
+            std::make_unique<ServerConnection>(connection.Server(), connection.Network(), connection.Options());
     }
     return *signedOutConnection;
 }

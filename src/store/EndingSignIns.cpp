@@ -50,19 +50,20 @@ void EndingSignIns::End(const QString& file) {
     if (found == tokens.end() || asked.contains(file)) return;
     asked.insert(file);
     using enum ServerConnection::WhenSilent;
-    connection.Request(Requests::SignOut(found->second), Try).WhenDone([self = QPointer(this), file](const auto& reply) {
-        if (!self) return;
-        self->asked.remove(file);
-        try {
-            reply.Result();
-        } catch (const ProtocolError& error) {
-            // The next connection asks again.
-            if (error.Code() == ErrorCode::NoConnection || error.Code() == ErrorCode::StorageFailed) return;
-            Log::Error("[Auth] The server did not end a sign-in that this device has let go of: {0}", error.what());
-        }
-        self->tokens.erase(file);
-        RememberedSignIn::EraseFile(file);
-    });
+    connection.Request(Requests::SignOut(found->second), Try)
+        .WhenDone([self = QPointer(this), file](const auto& reply) {
+            if (!self) return;
+            self->asked.remove(file);
+            try {
+                reply.Result();
+            } catch (const ProtocolError& error) {
+                // The next connection asks again.
+                if (error.Code() == ErrorCode::NoConnection || error.Code() == ErrorCode::StorageFailed) return;
+                Log::Error("[Auth] The server did not end a sign-in that this device has let go of: {0}", error.what());
+            }
+            self->tokens.erase(file);
+            RememberedSignIn::EraseFile(file);
+        });
 }
 
 QString EndingSignIns::FileOf(const QString& token) const {

@@ -110,7 +110,8 @@ private:
         triesChosenPassword = true;
         const QString newPassword =
             activation->accountPassword.isEmpty() ? chosenPassword : activation->accountPassword;
-        if (const auto failure = co_await Activate(auth, AccountStore(device.Store()), clock, activation, newPassword)) {
+        if (const auto failure =
+                co_await Activate(auth, AccountStore(device.Store()), clock, activation, newPassword)) {
             co_return Tell(*failure);
         }
         uid = auth.CurrentUid();

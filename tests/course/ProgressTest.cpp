@@ -14,7 +14,8 @@ protected:
 
     [[nodiscard]] StudentCourse Course() const {
         DocumentStore& store = GetServices().store;
-        return {uid, Paths::Student(AccountStore(store), "cpp-beginners", uid), Paths::ChapterContent(AccountStore(store), "sample-teacher")};
+        return {uid, Paths::Student(AccountStore(store), "cpp-beginners", uid),
+                Paths::ChapterContent(AccountStore(store), "sample-teacher")};
     }
 
     /// The progress that the server holds afterwards.

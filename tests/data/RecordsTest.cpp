@@ -32,15 +32,17 @@ TEST_F(Records, TheServerTakesAStudentFromRegistrationToDeletion) {
     const DocumentReference skeleton = Paths::ChapterProgress(pending).Document("c1");
     Await(skeleton.Set(ChapterProgressRecord::FieldsFor(0, now)));
     Await(Paths::LessonProgress(skeleton).Document("l1").Set({}));
-    Await(Paths::ActivityLogs(AccountStore(store)).NewDocument().Set(
-        ActivityLogEntry::Registration("CODE7B", "Ada", " 2026000001", "ada@example.org", now)));
+    Await(Paths::ActivityLogs(AccountStore(store))
+              .NewDocument()
+              .Set(ActivityLogEntry::Registration("CODE7B", "Ada", " 2026000001", "ada@example.org", now)));
 
     Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
     // As an activation does, from here on as her account.
     const AccountStore ada(store);
     server.Set(student.Path(), {{"tempPassword", "left over"}});
     Await(student.Merge(StudentRecord::Activated(Await(pending.As(ada).Get()).AllFields(), uid, now)));
-    Await(Paths::ActivityLogs(ada).NewDocument().Set(ActivityLogEntry::FirstLogin("CODE7B", "ada@example.org", uid, now)));
+    Await(Paths::ActivityLogs(ada).NewDocument().Set(
+        ActivityLogEntry::FirstLogin("CODE7B", "ada@example.org", uid, now)));
     EXPECT_TRUE(Await(skeleton.As(ada).Get()).Get("progress").IsDouble());
     EXPECT_EQ(server.Get(student.Path()), (Fields{{"studentNumber", "2026000001"},
                                                   {"name", "Ada"},

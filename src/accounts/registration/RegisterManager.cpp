@@ -87,8 +87,8 @@ Task<> RegisterManager::Enrol(RegistrationForm form) {
         using enum RegistrationReport::Mail;
         Update(*report, [&] { report->mail = isSent ? Sent : Failed; });
     });
-    const RecordOutcome outcome = co_await needs->background.Run(AddStudentToClass, AccountStore(needs->store), needs->clock, form,
-                                                                 HashPassword(report->tempPassword));
+    const RecordOutcome outcome = co_await needs->background.Run(
+        AddStudentToClass, AccountStore(needs->store), needs->clock, form, HashPassword(report->tempPassword));
     Update(*report, [&] { report->record = outcome; });
 }
 

@@ -117,7 +117,8 @@ Task<> ProfileSettingsManager::SyncStoreEmailIfChanged() {
         const QString known = editor->Record().IsValid() ? editor->SavedEmail() : before->email;
         if (user->email.isEmpty() || user->email == known) co_return;
 
-        co_await needs->background.Run(UpdateEmailInAllStudentRecords, AccountStore(needs->store), user->uid, user->email);
+        co_await needs->background.Run(UpdateEmailInAllStudentRecords, AccountStore(needs->store), user->uid,
+                                       user->email);
         editor->AdoptEmail(user->email);
         feedbackText.SetText("Your email has been updated successfully!");
         Log::Info("The stored email was synced with the account's.");

@@ -195,8 +195,8 @@ Task<> LoginManager::SubmitNewPassword(QString password, QString confirmation) {
     std::optional<QString> failure = NewPasswordProblem(password, confirmation);
     if (!failure) {
         changePassFeedbackText.SetText("Creating your account...", StatusColor::busy);
-        failure =
-            co_await needs->background.Run(Activate, needs->auth, AccountStore(needs->store), needs->clock, activation, password);
+        failure = co_await needs->background.Run(Activate, needs->auth, AccountStore(needs->store), needs->clock,
+                                                 activation, password);
     }
     if (failure) co_return changePassFeedbackText.SetText(*failure, StatusColor::error);
 

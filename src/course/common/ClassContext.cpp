@@ -31,7 +31,8 @@ Task<bool> ClassContext::ResolveStudentAdmin(CacheFirstFetch fetch) {
 }
 
 StudentCourse ClassContext::Course() const {
-    return {Uid(), Paths::Student(AccountStore(Store()), currentClassesDocId, Uid()), Paths::ChapterContent(AccountStore(Store()), currentAdminId)};
+    return {Uid(), Paths::Student(AccountStore(Store()), currentClassesDocId, Uid()),
+            Paths::ChapterContent(AccountStore(Store()), currentAdminId)};
 }
 
 CacheFirstFetch ClassContext::HubFetch(bool serverFirst) const {

@@ -185,9 +185,10 @@ void TestEngine::ShowResultPanel() {
                                    .totalScore = session.totalScore,
                                    .startedAt = session.testStartedAt,
                                    .questions = session.answeredQuestions};
-    saving = needs->background.Run(SaveTestResult, needs->clock, context->TopicsFetch(),
-                                   Paths::Classes(AccountStore(context->Store())).Document(context->currentClassesDocId),
-                                   context->Course(), chapterPage->saveChapId, result);
+    saving =
+        needs->background.Run(SaveTestResult, needs->clock, context->TopicsFetch(),
+                              Paths::Classes(AccountStore(context->Store())).Document(context->currentClassesDocId),
+                              context->Course(), chapterPage->saveChapId, result);
     StartRoutine(ReloadPageOnceSaved());
 }
 

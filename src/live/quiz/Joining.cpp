@@ -38,7 +38,8 @@ Task<GameSession> JoinSession(DocumentStore& store, JoinRequest request, std::fu
     }
 
     onStep("Checking session capacity...");
-    const CollectionReference participants = Paths::Participants(Paths::GameSessions(AccountStore(store)).Document(session.id));
+    const CollectionReference participants =
+        Paths::Participants(Paths::GameSessions(AccountStore(store)).Document(session.id));
     if (!co_await HasPlaceFor(participants, request.uid, session.maxParticipants)) {
         Refuse("Join blocked: session full", "Session is full. Please try another session.");
     }

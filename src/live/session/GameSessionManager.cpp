@@ -122,7 +122,8 @@ void GameSessionManager::OnApplicationQuit() {
 }
 
 DocumentReference GameSessionManager::OwnRecord() const {
-    const DocumentReference session = Paths::GameSessions(AccountStore(needs->db)).Document(JoinCodeManager::JoinedSessionId);
+    const DocumentReference session =
+        Paths::GameSessions(AccountStore(needs->db)).Document(JoinCodeManager::JoinedSessionId);
     return Paths::Participants(session).Document(currentUserId);
 }
 
