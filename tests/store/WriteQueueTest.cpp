@@ -94,12 +94,6 @@ protected:
         const auto kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath());
         return kept && Takes(kept->token);
     }
-    [[nodiscard]] bool Takes(const QString& token) {
-        const FakeReachability network;
-        ServerConnection probe(server.Url(), network, QuickStoreOptions());
-        probe.SetToken(token);
-        return !ErrorOf<ProtocolError>(probe.Request(Requests::Get(DocumentPath::Parse(Student().Path()))));
-    }
     void SignOutWithAWriteQueued() {
         device.proxy.Cut();
         Await(Student().Set({{"coins", 1}}));
