@@ -1,9 +1,5 @@
-#include <sys/resource.h>
-
-#include <QScopeGuard>
-#include <csignal>
-
 #include "live/LiveTest.h"
+#include "support/FullDisk.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -11,17 +7,6 @@ using testing::UnorderedElementsAreArray;
 
 class LiveRound : public LiveTest {
 protected:
-    /// Nothing more can be written to a file while `step` runs.
-    static void OnAFullDisk(const std::function<void()>& step) {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
-        const rlimit noRoom{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-        step();
-    }
-
     /// Taps a choice while others stand in line for the student's record, so that the score has to wait its turn.
     void AnswerSlowly(const QString& choice, const std::function<void()>& meanwhile) {
         constexpr int turns = 100;

@@ -25,6 +25,19 @@ protected:
         uid = signedIn;
         return stored;
     }
+
+    /// A new student wins a level, and is signed out after `replies` of its save's replies. True when the save had
+    /// ended by then.
+    bool SignOutDuringAWin(int replies, NextStudent next = NextStudent::AfterOddReplies) {
+        SignInAnother(Format("Ada {0}", replies));
+        OpenTheLevelList();
+        StartLevel(1);
+        Enter(RightAnswer());
+        // The panel lets the student go on once the win is saved.
+        return SignOutDuringASave(
+            replies, [&] { TapWithoutWaiting("submitButton"); },
+            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org", next);
+    }
 };
 
 TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNothingAsAnother) {
@@ -32,16 +45,7 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
     const Fields bobsRecord = Stored(classPath + "/students/" + bob);
     QStringList outcomes;
     for (int replies = 0;; ++replies) {
-        SignInAnother(Format("Ada {0}", replies));
-        OpenTheLevelList();
-        StartLevel(1);
-        Enter(RightAnswer());
-
-        // The panel lets the student go on once the win is saved.
-        const bool wasSaved = SignOutDuringASave(
-            replies, [&] { TapWithoutWaiting("submitButton"); },
-            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org");
-
+        const bool wasSaved = SignOutDuringAWin(replies);
         outcomes << StoredWinOf(uid);
         EXPECT_EQ(LocalBalances(), "-1/-1") << "a save that outlived its student keeps no balance on the device";
         if (GetServices().auth.CurrentUser()) SignOut();
@@ -59,14 +63,7 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
 TEST_F(SharedTablet, TheNextStudentSignedInAtAnyStepOfAWinKeepsNoBalanceOfTheOneWhoLeft) {
     AddStudent("Bob Babbage", "bob@example.org", "2026999999");
     for (int replies = 0;; ++replies) {
-        SignInAnother(Format("Ada {0}", replies));
-        OpenTheLevelList();
-        StartLevel(1);
-        Enter(RightAnswer());
-        const bool wasSaved = SignOutDuringASave(
-            replies, [&] { TapWithoutWaiting("submitButton"); },
-            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org",
-            NextStudent::Always);
+        const bool wasSaved = SignOutDuringAWin(replies, NextStudent::Always);
         EXPECT_EQ(LocalBalances(), "-1/-1") << "after " << replies << " replies";
         SignOut();
         if (wasSaved) break;

@@ -1,11 +1,8 @@
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QProcess>
-#include <QScopeGuard>
-#include <csignal>
 
 #include "StoreTest.h"
+#include "support/FullDisk.h"
 
 using QueuedWrites = StoreTest;
 RUN_ON_EACH_BACKEND(QueuedWrites);
@@ -214,15 +211,7 @@ TEST_P(QueuedWrites, OutliveAQuitThatDidNotWaitForThem) {
 TEST_P(QueuedWrites, FailOnAFullDisk) {
     device.network.SetReachable(false);
     Await(Student().Set({{"coins", 1}}));
-    {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
-        const rlimit noRoom{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-        EXPECT_EQ(ErrorOf(Student().Merge({{"coins", 2}})), ErrorCode::StorageFailed);
-    }
+    OnAFullDisk([&] { EXPECT_EQ(ErrorOf(Student().Merge({{"coins", 2}})), ErrorCode::StorageFailed); });
     EXPECT_EQ(Await(Student().Get()).Int("coins"), 1);
 
     Await(Student().Merge({{"xp", 3}}));
