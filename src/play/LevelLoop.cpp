@@ -72,7 +72,7 @@ Task<bool> LevelLoop::LoadCurrentLevel() {
 }
 
 Task<bool> LevelLoop::LoadLevelData(QString questionId) {
-    const DocumentReference reference = Paths::Question(needs->store, questionId);
+    const DocumentReference reference = Paths::Question(AccountStore(needs->store), questionId);
     Log::Info("[PlayLevelManager] Loading question data from: {0}", reference.Path());
     std::optional<DocumentSnapshot> record;
     if (reference.IsValid()) record = co_await Read(reference);

@@ -22,7 +22,7 @@ Task<> Wallet::CollectBonus(int bonusCoins) {
 }
 
 Player Wallet::CurrentPlayer() const {
-    return {.store = needs->store,
+    return {.store = AccountStore(needs->store),
             .settings = needs->settings,
             .clock = needs->clock,
             .fetch = CacheFirstFetch::ForLevelPlay(needs->network),

@@ -25,13 +25,18 @@ enum class WhenTheLineIsDown {
 /// that account for as long as it lives: its writes join that account's queue also after a sign-out, and a read that
 /// cannot be had as that account any more falls back on its cache, as an offline read does.
 ///
-/// Made while nobody is signed in, it speaks for whoever is signed in at each call, which is what signing in and
-/// registering need. A plain value, so work that outlives its screen takes this where a screen takes the store.
+/// Made while nobody is signed in, it stays nobody's: a registration that a student's sign-in overtakes goes on
+/// without a cache or a queue, on a connection that speaks for nobody. A plain value, so work that outlives its screen
+/// takes this where a screen takes the store.
 class AccountStore {
 public:
     AccountStore() = default;
-    /// As the account that is signed in now. Not explicit: a save that is handed the store takes it this way.
-    AccountStore(DocumentStore& store);
+    /// As the account that is signed in now.
+    explicit AccountStore(DocumentStore& store);
+
+    /// As the account that is signed in now, which need not be this one's: for work that signs in by itself, as an
+    /// activation does, and goes on as the account that it has signed in to.
+    [[nodiscard]] AccountStore SignedInNow() const;
 
     [[nodiscard]] CollectionReference Collection(const QString& id) const;
     /// As `DocumentStore::RunTransaction`, as this account: it fails when another one is signed in by then.
@@ -51,8 +56,9 @@ private:
     friend class StoreTransaction;
 
     DocumentStore* store = nullptr;
-    /// What keeps the account's data while this lives; none for whoever is signed in at each call.
+    /// The account's hold (`DepartedAccounts::Hold`), which tells the store that work begun as it is still under way;
+    /// none for nobody.
     std::shared_ptr<AccountData> account;
-    /// Whom it acts for, told apart by this alone.
+    /// Whom it acts for, told apart by this alone; empty for nobody.
     QString uid;
 };

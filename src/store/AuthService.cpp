@@ -1,6 +1,7 @@
 #include "store/AuthService.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 
 #include "platform/Log.h"
@@ -125,8 +126,10 @@ Task<> AuthService::ReloadUser() {
 
 Task<> AuthService::DeleteUser() {
     const QString uid = CurrentUid();
-    co_await Ask(Requests::DeleteAccount(Token()));
-    if (CurrentUid() == uid) EndSignIn();
+    deleting = Token();
+    const auto deleted = qScopeGuard([this] { deleting.clear(); });
+    co_await Ask(Requests::DeleteAccount(deleting));
+    if (CurrentUid() == uid) Forget(DocumentStore::Leaving::Deleted);
     store.EraseAccount(uid);
 }
 
@@ -138,8 +141,16 @@ void AuthService::Adopt(const std::optional<RememberedSignIn>& next) {
 }
 
 void AuthService::EndSignIn() {
-    if (!std::exchange(signIn, {})) return;
+    if (!signIn) return;
     Log::Info("[Auth] The sign-in has ended");
+    // The deletion may be told of its own end before its reply comes, and goes on by itself.
+    const bool isDeleted = signIn->token == deleting;
+    Forget(DocumentStore::Leaving::Refused);
+    if (!isDeleted) emit signedOutByServer();
+}
+
+void AuthService::Forget(DocumentStore::Leaving leaving) {
+    if (!std::exchange(signIn, {})) return;
     RememberedSignIn::Erase(folder);
-    store.SwitchAccount({}, {}, DocumentStore::Leaving::Refused);
+    store.SwitchAccount({}, {}, leaving);
 }

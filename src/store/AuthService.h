@@ -5,10 +5,10 @@
 
 #include "engine/tasks/TaskScope.h"
 #include "platform/AppService.h"
+#include "store/DocumentStore.h"
 #include "store/Failures.h"
 #include "store/RememberedSignIn.h"
 
-class DocumentStore;
 class ServerConnection;
 
 struct Readiness {
@@ -22,6 +22,8 @@ struct Readiness {
 /// Every call starts at once and goes on whether or not anybody waits for it. Its future may hold an `AuthFailure`,
 /// whose `Code()` tells why; `NoConnection` without the server.
 class AuthService : public QObject, public AppService {
+    Q_OBJECT
+
 public:
     AuthService(ServerConnection& connection, DocumentStore& store, QString folder);
 
@@ -67,6 +69,10 @@ public:
     /// Whether a call is under way.
     [[nodiscard]] bool IsBusy() const { return !calls.IsIdle(); }
 
+signals:
+    /// The server has ended the sign-in, and nobody is signed in now: the device is to do what a sign-out does.
+    void signedOutByServer();
+
 private:
     Task<QJsonObject> Ask(QJsonObject request);
     Task<> Tell(QJsonObject request);
@@ -81,10 +87,14 @@ private:
     void Adopt(const std::optional<RememberedSignIn>& next);
     /// The server no longer accepts the token.
     void EndSignIn();
+    /// Also when it is the device that has ended it.
+    void Forget(DocumentStore::Leaving leaving);
 
     ServerConnection& connection;
     DocumentStore& store;
     const QString folder;
     std::optional<RememberedSignIn> signIn;
+    /// The token of the account that is being deleted.
+    QString deleting;
     TaskScope calls;
 };

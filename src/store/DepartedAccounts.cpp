@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include "platform/Log.h"
-#include "protocol/Messages.h"
 #include "store/AccountData.h"
+#include "store/EndingSignIns.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr auto filePrefix = "departed-";
 
 }  // namespace
 
-DepartedAccounts::DepartedAccounts(ServerConnection& connection, QString folder)
-    : connection(connection), folder(std::move(folder)) {
+DepartedAccounts::DepartedAccounts(ServerConnection& connection, QString folder, EndingSignIns& ending)
+    : connection(connection), folder(std::move(folder)), ending(ending) {
     const QDir directory(this->folder);
     for (const QString& name : directory.entryList({QString(filePrefix) + "*.json"}, QDir::Files)) {
         const QString file = directory.filePath(name);
@@ -88,12 +88,11 @@ std::pair<std::shared_ptr<AccountData>, std::shared_ptr<AccountData>> DepartedAc
     if (found == departures.end()) return {};
     const std::unique_ptr<Departure> departure = std::move(found->second);
     departures.erase(found);
+    // Handed over before its file goes, so that a crash between the two leaves it kept.
+    if (!departure->isRefused) ending.Add(departure->signIn);
     RememberedSignIn::EraseFile(FileOf(uid));
     // The queue still sends through it until the store has taken the account back.
     if (departure->connection) departure->connection.release()->deleteLater();
-    if (!departure->isRefused) {
-        connection.Request(Requests::SignOut(departure->signIn.token), ServerConnection::WhenSilent::Try);
-    }
     return {departure->data, departure->held.lock()};
 }
 
@@ -148,6 +147,7 @@ void DepartedAccounts::Refuse(const QString& uid) {
         "[Store] The server refused the sign-in of an account that has signed out here: {0} queued writes of it "
         "are given up",
         departure->data->queue->Drop());
+    ending.Add(departure->signIn);
     RememberedSignIn::EraseFile(FileOf(uid));
     Check(uid);
 }
@@ -157,10 +157,8 @@ void DepartedAccounts::End(const QString& uid) {
     if (found == departures.end()) return;
     const std::unique_ptr<Departure> departure = std::move(found->second);
     departures.erase(found);
+    if (!departure->isRefused) ending.Add(departure->signIn);
     RememberedSignIn::EraseFile(FileOf(uid));
-    if (!departure->isRefused) {
-        connection.Request(Requests::SignOut(departure->signIn.token), ServerConnection::WhenSilent::Try);
-    }
 }
 
 DepartedAccounts::Departure* DepartedAccounts::Find(const QString& uid) const {

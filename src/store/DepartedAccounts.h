@@ -7,17 +7,18 @@
 #include "store/ServerConnection.h"
 
 class AccountData;
+class EndingSignIns;
 
 /// The write queues of accounts that have signed out on this device while writes of theirs were still on their way.
 ///
 /// Each is sent, in order and once, under the account's own sign-in, on a connection that carries nothing else. Once
-/// its queue is empty and no work begun as the account is left, that sign-in is ended on the server and forgotten.
+/// its queue is empty and no work begun as the account is left, that sign-in is handed to `EndingSignIns`.
 /// Until then it is kept in a file of its own, as the current sign-in is, and taken up again at the next start. A
 /// sign-in that the server refuses takes its queue with it.
 class DepartedAccounts : public QObject {
 public:
     /// Takes up the queues that an earlier run left.
-    DepartedAccounts(ServerConnection& connection, QString folder);
+    DepartedAccounts(ServerConnection& connection, QString folder, EndingSignIns& ending);
     ~DepartedAccounts() override;
 
     /// What the references made as `data` share. It does not keep `data`: the store does while the account is signed
@@ -63,5 +64,6 @@ private:
 
     ServerConnection& connection;
     const QString folder;
+    EndingSignIns& ending;
     std::map<QString, std::unique_ptr<Departure>> departures;
 };

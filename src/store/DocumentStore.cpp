@@ -3,6 +3,7 @@
 #include "protocol/Json.h"
 #include "store/AccountData.h"
 #include "store/DepartedAccounts.h"
+#include "store/EndingSignIns.h"
 #include "store/SnapshotListeners.h"
 #include "store/TransactionRunner.h"
 
@@ -29,7 +30,8 @@ void CheckSendable(const Write& write) {
 DocumentStore::DocumentStore(ServerConnection& connection, QString folder)
     : connection(connection),
       folder(std::move(folder)),
-      departed(std::make_unique<DepartedAccounts>(connection, this->folder)),
+      ending(std::make_unique<EndingSignIns>(connection, this->folder)),
+      departed(std::make_unique<DepartedAccounts>(connection, this->folder, *ending)),
       listeners(std::make_unique<SnapshotListeners>(*this, connection)),
       transactions(std::make_unique<TransactionRunner>(connection, account)) {}
 
@@ -48,13 +50,16 @@ Future<> DocumentStore::Delivered() {
 
 bool DocumentStore::IsBusy() const {
     return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
-           (account && account->queue->IsSending()) || departed->IsSending();
+           (account && account->queue->IsSending()) || departed->IsSending() || ending->IsSending();
 }
 
 void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leaving leaving) {
     connection.SetToken(token);
     const QString leftWith = std::exchange(this->token, token);
-    if (account && account->uid == uid) return;
+    if (account && account->uid == uid) {
+        if (leftWith != token) ending->Add({{uid, {}}, leftWith});
+        return;
+    }
 
     const auto previous = std::exchange(account, {});
     const auto previousData = std::exchange(signedIn, {});
@@ -69,7 +74,9 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
     }
     // The queue's callers may go on from inside these calls, so the account is handed over first.
     if (!previous) return;
-    if (leaving == Leaving::Refused) {
+    if (leaving != Leaving::ByChoice) {
+        // A disabled account's sign-in would be good again once the account is enabled.
+        if (leaving == Leaving::Refused) ending->Add({{previous->uid, {}}, leftWith});
         departed->Retire(previousData, previous);
         return previous->queue->Refuse();
     }
@@ -82,7 +89,7 @@ void DocumentStore::EraseAccount(const QString& uid) {
 }
 
 std::shared_ptr<AccountData> DocumentStore::AccountOf(const AccountStore& owner) const {
-    if (!owner.account) return account;
+    if (owner.uid.isEmpty()) return nullptr;
     if (account && account->uid == owner.uid) return account;
     if (const auto kept = departed->Kept(owner.uid)) return kept;
     // The account is gone with the store that knew it.
@@ -161,12 +168,21 @@ Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, S
     const bool hasCache = reader != nullptr;
     using enum ServerConnection::WhenSilent;
     try {
-        co_return co_await connection.Request(request, hasCache ? Fail : Try);
+        co_return co_await ConnectionFor(reader).Request(request, hasCache ? Fail : Try);
     } catch (const ProtocolError& error) {
         const bool fallsBack = hasCache && source == Source::Default && error.Code() == ErrorCode::NoConnection;
         if (!fallsBack) throw StoreFailure(error);
     }
     co_return std::nullopt;
+}
+
+ServerConnection& DocumentStore::ConnectionFor(const std::shared_ptr<AccountData>& reader) {
+    if (reader || !account) return connection;
+    if (!signedOutConnection) {
+        signedOutConnection =
+            std::make_unique<ServerConnection>(connection.Server(), connection.Network(), connection.Options());
+    }
+    return *signedOutConnection;
 }
 
 Task<> DocumentStore::ApplySignedOut(Write write) {
@@ -175,6 +191,10 @@ Task<> DocumentStore::ApplySignedOut(Write write) {
 
 AccountStore::AccountStore(DocumentStore& store)
     : store(&store), account(store.account), uid(account ? account->uid : QString()) {}
+
+AccountStore AccountStore::SignedInNow() const {
+    return store ? AccountStore(*store) : AccountStore();
+}
 
 CollectionReference AccountStore::Collection(const QString& id) const {
     return {*this, id, store && Path::IsValidSegment(id)};

@@ -8,6 +8,7 @@
 
 class AccountData;
 class DepartedAccounts;
+class EndingSignIns;
 class ServerConnection;
 class SnapshotListeners;
 class TransactionRunner;
@@ -56,9 +57,10 @@ private:
     friend class CollectionReference;
     friend class DocumentReference;
 
-    enum class Leaving { ByChoice, Refused };
+    enum class Leaving { ByChoice, Refused, Deleted };
     /// From now on the requests speak for this account; for nobody when `uid` is empty. An account that leaves by
-    /// choice takes its queue along, which is delivered under the sign-in that it leaves with.
+    /// choice takes its queue along, which is delivered under the sign-in that it leaves with. Any other sign-in that
+    /// the device lets go of is ended on the server, unless its account is gone.
     void SwitchAccount(const QString& uid, const QString& token, Leaving leaving);
     void EraseAccount(const QString& uid);
 
@@ -73,14 +75,21 @@ private:
     Task<QuerySnapshot> ReadQuery(AccountStore owner, Query query, Source source);
     /// The server's reply, or none when the cache is to answer.
     Task<std::optional<QJsonObject>> AskServer(QJsonObject request, Source source, std::shared_ptr<AccountData> reader);
+    /// The connection that speaks for `reader`, the signed-in account, or for nobody (a null `reader`).
+    ServerConnection& ConnectionFor(const std::shared_ptr<AccountData>& reader);
     Task<> ApplySignedOut(Write write);
 
     ServerConnection& connection;
     const QString folder;
-    /// None while signed out. What the references share, which keeps `signedIn` alive.
+    /// None while signed out. What the references made as the account share (`DepartedAccounts::Hold`): it tells when
+    /// the last of them has gone, and does not keep the account's data.
     std::shared_ptr<AccountData> account;
+    /// Keeps the account's data while it is signed in; the departed accounts keep it afterwards.
     std::shared_ptr<AccountData> signedIn;
     QString token;
+    /// For the requests of work that began while nobody was signed in, once somebody is; made when first needed.
+    std::unique_ptr<ServerConnection> signedOutConnection;
+    std::unique_ptr<EndingSignIns> ending;
     std::unique_ptr<DepartedAccounts> departed;
     std::unique_ptr<SnapshotListeners> listeners;
     std::unique_ptr<TransactionRunner> transactions;

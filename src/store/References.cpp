@@ -38,6 +38,10 @@ CollectionReference DocumentReference::Collection(const QString& id) const {
     return ChildNamed<CollectionReference>(id);
 }
 
+DocumentReference DocumentReference::As(const AccountStore& account) const {
+    return {account, Path(), IsValid() && account.store};
+}
+
 Future<DocumentSnapshot> DocumentReference::Get(Source source) const {
     return Begin<DocumentSnapshot>([&] {
         const DocumentPath document = Checked();
@@ -60,6 +64,10 @@ ListenerRegistration DocumentReference::Listen(std::function<void(const Document
                 onSnapshot(existing.IsEmpty() ? missing : existing.Documents().first());
             });
     });
+}
+
+CollectionReference CollectionReference::As(const AccountStore& account) const {
+    return {account, Path(), IsValid() && account.store};
 }
 
 Future<QuerySnapshot> CollectionReference::Get(Source source) const {

@@ -61,6 +61,8 @@ public:
     using StoreReference::StoreReference;
 
     [[nodiscard]] CollectionReference Collection(const QString& id) const;
+    /// The same document, as `account` reads and writes it.
+    [[nodiscard]] DocumentReference As(const AccountStore& account) const;
 
     [[nodiscard]] Future<DocumentSnapshot> Get(Source source = Source::Default) const;
 
@@ -99,6 +101,8 @@ public:
     [[nodiscard]] DocumentReference Document(const QString& id) const { return ChildNamed<DocumentReference>(id); }
     /// A document with an id that the store makes.
     [[nodiscard]] DocumentReference NewDocument() const { return Document(RandomId()); }
+    /// The same collection, as `account` reads and writes it.
+    [[nodiscard]] CollectionReference As(const AccountStore& account) const;
 
     [[nodiscard]] Future<QuerySnapshot> Get(Source source = Source::Default) const;
     [[nodiscard]] StoreQuery WhereEqualTo(const QString& field, const Value& value) const;

@@ -93,7 +93,8 @@ bool SnapshotListeners::Patch(QList<DocumentSnapshot>& documents, const Document
     if (change.version == (isKnown ? place->state.version : 0)) return false;
 
     if (!isKnown) {
-        documents.insert(place, {store, change});
+        // Listeners follow whoever is signed in, and speak again for each new account.
+        documents.insert(place, {AccountStore(store), change});
     } else if (change.fields) {
         place->state = change;
     } else {

@@ -90,10 +90,10 @@ private:
     Task<> Register() {
         const RegistrationForm form =
             RegistrationForm::FromTyped(studentNumber, Format("Student {0}", email), email, "TAVIMO1");
-        if (const Refusal refusal = co_await CheckForDuplicate(device.Store(), form)) {
+        if (const Refusal refusal = co_await CheckForDuplicate(AccountStore(device.Store()), form)) {
             if (*refusal == emailTakenText) {
-                if (const auto shown =
-                        co_await UnansweredRegistrations::PasswordOfOwnRecord(device.Store(), folder, form)) {
+                if (const auto shown = co_await UnansweredRegistrations::PasswordOfOwnRecord(
+                        AccountStore(device.Store()), folder, form)) {
                     UnansweredRegistrations::Forget(folder, form.email);
                     tempPassword = *shown;
                     co_return Tell(UnansweredRegistrations::shownAgainText + *shown);
@@ -107,7 +107,8 @@ private:
         // As the screen does it, without a mail service.
         RegistrationReport report{GenerateTemporaryPassword(8), RegistrationReport::Mail::Failed};
         UnansweredRegistrations::Note(folder, email, report.tempPassword, clock.Now());
-        report.record = co_await AddStudentToClass(device.Store(), clock, form, HashPassword(report.tempPassword));
+        report.record =
+            co_await AddStudentToClass(AccountStore(device.Store()), clock, form, HashPassword(report.tempPassword));
         if (report.IsPasswordSettled()) UnansweredRegistrations::Forget(folder, email);
         const auto line = report.StatusLine();
         if (!line) co_return Tell("(nothing)");
@@ -119,7 +120,7 @@ private:
     Task<> SignIn() {
         AuthService& auth = device.Auth();
         const QString password = triesChosenPassword ? chosenPassword : tempPassword;
-        const AccountState state = co_await ProbeAccount(auth, device.Store(), email, password);
+        const auto [state, refusal] = co_await ProbeAccount(auth, device.Store(), email, password);
         if (state == AccountState::WrongPassword &&
             co_await IsPendingTemporaryPassword(device.Store(), email, password)) {
             BegunActivations::Note(folder, email, clock.Now());
@@ -127,7 +128,7 @@ private:
             co_return Tell(signInWithChosenPasswordText);
         }
         if (state == AccountState::Exists || state == AccountState::WrongPassword) {
-            co_return co_await SignInRegularly(password);
+            co_return co_await SignInRegularly(refusal);
         }
         auth.SignOut();
         if (state == AccountState::Unreachable) co_return Tell(loginFailedText);
@@ -148,24 +149,24 @@ private:
         triesChosenPassword = true;
         const QString newPassword =
             activation->accountPassword.isEmpty() ? chosenPassword : activation->accountPassword;
-        if (const auto failure = co_await Activate(auth, device.Store(), folder, clock, activation, newPassword)) {
+        if (const auto failure =
+                co_await Activate(auth, AccountStore(device.Store()), folder, clock, activation, newPassword)) {
             co_return Tell(*failure);
         }
         uid = auth.CurrentUid();
     }
 
-    Task<> SignInRegularly(QString password) {
+    /// On the account check's sign-in.
+    Task<> SignInRegularly(std::optional<AuthFailure> refusal) {
         AuthService& auth = device.Auth();
-        try {
-            const AuthUser user = co_await auth.SignIn(email, password);
-            if (co_await CheckIfRoleIsPlayer(device.Store(), user.uid)) {
-                uid = user.uid;
-                co_return;
-            }
+        if (refusal) {
+            if (refusal->Code() == ErrorCode::WrongPassword) triesChosenPassword = !triesChosenPassword;
+            Tell(SignInRefusalText(refusal->Code()));
+        } else if (co_await CheckIfRoleIsPlayer(device.Store(), auth.CurrentUid())) {
+            uid = auth.CurrentUid();
+            co_return;
+        } else {
             Tell("Invalid Credentials.");
-        } catch (const AuthFailure& failure) {
-            if (failure.Code() == ErrorCode::WrongPassword) triesChosenPassword = !triesChosenPassword;
-            Tell(SignInRefusalText(failure.Code()));
         }
         auth.SignOut();
     }

@@ -48,7 +48,7 @@ TEST_F(SigningIn, SaysWhatIsWrongWithTheCredentials) {
     }
     Review("login-refused");
 
-    for (int attempt = 0; attempt < 5; ++attempt) Tap("loginButton");
+    for (int attempt = 0; attempt < 10; ++attempt) Tap("loginButton");
     ExpectRefusal("Too many failed attempts. Please try again later.");
     server.SetDisabled(studentEmail, true);
     LogIn(studentEmail, studentPassword);

@@ -12,7 +12,8 @@ class Quitting : public ClassTest {
 protected:
     void BeginSave() {
         SignIn();
-        GetServices().background.Run(SaveInTwoSteps, Paths::Student(GetServices().store, "cpp-beginners", uid));
+        GetServices().background.Run(SaveInTwoSteps,
+                                     Paths::Student(AccountStore(GetServices().store), "cpp-beginners", uid));
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "accounts/settings/AccountChanges.h"
+#include "accounts/SignOut.h"
 #include "data/Paths.h"
 #include "data/StudentRecord.h"
 
@@ -60,12 +60,12 @@ void ClassTest::SignOut() {
 }
 
 bool ClassTest::IsAllDelivered() const {
-    const QStringList kept = QDir(options.dataFolder + "/store").entryList({"departed-*.json"});
+    const QStringList kept = QDir(options.dataFolder + "/store").entryList({"departed-*.json", "ending-*.json"});
     return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();
 }
 
 bool ClassTest::SignOutDuringASave(int replies, const std::function<void()>& begin,
-                                   const std::function<bool()>& isSaved, const QString& nextEmail) {
+                                   const std::function<bool()>& isSaved, const QString& nextEmail, NextStudent next) {
     proxy.DelayReplies(std::chrono::milliseconds(50));
     awaitsAnswers = false;
     qint64 seen = proxy.ReplyBytes();
@@ -77,7 +77,7 @@ bool ClassTest::SignOutDuringASave(int replies, const std::function<void()>& beg
     }
     const bool wasSaved = isSaved();
     SignOut();
-    if (replies % 2 == 1) Await(GetServices().auth.SignIn(nextEmail, studentPassword));
+    if (next == NextStudent::Always || replies % 2 == 1) Await(GetServices().auth.SignIn(nextEmail, studentPassword));
     proxy.Restore();
     awaitsAnswers = true;
     WaitUntil([&] { return IsAllDelivered(); }, "the signed-out student's writes");
@@ -106,7 +106,7 @@ void ClassTest::GoOnline() {
     const auto isAnswered = [this] {
         try {
             // A document of its own, so that nothing the screens read gets into the cache by it.
-            Await(Paths::Classes(GetServices().store).Document("no-such-class").Get(Source::Server));
+            Await(Paths::Classes(AccountStore(GetServices().store)).Document("no-such-class").Get(Source::Server));
             return !GetServices().client.IsBusy();
         } catch (const Failure&) {
             return false;

@@ -24,13 +24,15 @@ protected:
     void SignInAnother(const QString& name);
     /// Signs out as the settings screen does it, and opens the sign-in screen.
     void SignOut();
-    /// Whether no save runs, the store is idle, and no queue of a student who has signed out is left.
+    /// Whether no save runs, the store is idle, and no queue or sign-in of a student who has signed out is left.
     [[nodiscard]] bool IsAllDelivered() const;
+    /// When the next student signs in, in `SignOutDuringASave`: at once, or else not at all.
+    enum class NextStudent { AfterOddReplies, Always };
     /// On a line slow enough that a sign-out comes between two of its replies, `begin` starts a save, which is signed
-    /// out of after `replies` of them, or once `isSaved`. On odd `replies` the student of `nextEmail` signs in at
-    /// once. Then waits until the signed-out student's writes are delivered. True when the save had ended first.
+    /// out of after `replies` of them, or once `isSaved`. Then the student of `nextEmail` may sign in at once. Then
+    /// waits until the signed-out student's writes are delivered. True when the save had ended first.
     bool SignOutDuringASave(int replies, const std::function<void()>& begin, const std::function<bool()>& isSaved,
-                            const QString& nextEmail);
+                            const QString& nextEmail, NextStudent next = NextStudent::AfterOddReplies);
 
     /// The path of her record, or of something below it.
     [[nodiscard]] QString StudentPath(const QString& below = {}) const;

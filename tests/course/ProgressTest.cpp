@@ -13,7 +13,7 @@ protected:
     }
 
     [[nodiscard]] StudentCourse Course() const {
-        return StudentCourse::Of(GetServices().store, uid, "cpp-beginners", "sample-teacher");
+        return StudentCourse::Of(AccountStore(GetServices().store), uid, "cpp-beginners", "sample-teacher");
     }
 
     /// The progress that the server holds afterwards.

@@ -16,10 +16,10 @@ protected:
     Records() { server.Set("classes/7b", {{"classCode", "CODE7B"}}); }
 
     [[nodiscard]] DocumentSnapshot Holding(const Fields& fields) {
-        return {store, {DocumentPath::Parse("any/thing"), fields}};
+        return {AccountStore(store), {DocumentPath::Parse("any/thing"), fields}};
     }
 
-    const DocumentReference student = Paths::Student(store, "7b", uid);
+    const DocumentReference student = Paths::Student(AccountStore(store), "7b", uid);
     const QDateTime now = QDateTime::fromString("2026-01-31T17:05:09.007Z", Qt::ISODateWithMs);
 };
 
@@ -27,20 +27,23 @@ protected:
 
 TEST_F(Records, TheServerTakesAStudentFromRegistrationToDeletion) {
     device.Auth().SignOut();
-    const DocumentReference pending = Paths::Student(store, "7b", "ada@example.org");
+    const DocumentReference pending = Paths::Student(AccountStore(store), "7b", "ada@example.org");
     Await(pending.Set(StudentRecord::Pending("2026000001", "Ada", "ada@example.org", QString(64, 'a'), now)));
     const DocumentReference skeleton = Paths::ChapterProgress(pending).Document("c1");
     Await(skeleton.Set(ChapterProgressRecord::FieldsFor(0, now)));
     Await(Paths::LessonProgress(skeleton).Document("l1").Set({}));
-    Await(Paths::ActivityLogs(store).NewDocument().Set(
-        ActivityLogEntry::Registration("CODE7B", "Ada", " 2026000001", "ada@example.org", now)));
+    Await(Paths::ActivityLogs(AccountStore(store))
+              .NewDocument()
+              .Set(ActivityLogEntry::Registration("CODE7B", "Ada", " 2026000001", "ada@example.org", now)));
 
     Await(device.Auth().SignIn("ada@example.org", TestDevice::password));
+    // As an activation does, from here on as her account.
+    const AccountStore ada(store);
     server.Set(student.Path(), {{"tempPassword", "left over"}});
-    Await(student.Merge(StudentRecord::Activated(Await(pending.Get()).AllFields(), uid, now)));
-    Await(Paths::ActivityLogs(store).NewDocument().Set(
+    Await(student.Merge(StudentRecord::Activated(Await(pending.As(ada).Get()).AllFields(), uid, now)));
+    Await(Paths::ActivityLogs(ada).NewDocument().Set(
         ActivityLogEntry::FirstLogin("CODE7B", "ada@example.org", uid, now)));
-    EXPECT_TRUE(Await(skeleton.Get()).Get("progress").IsDouble());
+    EXPECT_TRUE(Await(skeleton.As(ada).Get()).Get("progress").IsDouble());
     EXPECT_EQ(server.Get(student.Path()), (Fields{{"studentNumber", "2026000001"},
                                                   {"name", "Ada"},
                                                   {"email", "ada@example.org"},
@@ -96,9 +99,9 @@ TEST_F(Records, SlidesGoByTheirNumbers) {
 
 TEST_F(Records, TrackingCountsEveryAnswerAndOnlyLogsItsFailure) {
     server.Set("questions/q1", {{"question", "Why?"}, {"testCorrectList", Array{"bob"}}, {"testIncorrectList", 7}});
-    TrackAnswer(store, "q1", uid, true, TrackingLists::ForTests());
-    TrackAnswer(store, "q1", uid, true, TrackingLists::ForTests());
-    TrackAnswer(store, "new", uid, false, TrackingLists::ForLiveSessions());
+    TrackAnswer(AccountStore(store), "q1", uid, true, TrackingLists::ForTests());
+    TrackAnswer(AccountStore(store), "q1", uid, true, TrackingLists::ForTests());
+    TrackAnswer(AccountStore(store), "new", uid, false, TrackingLists::ForLiveSessions());
     ASSERT_TRUE(ProcessEventsUntil([&] { return !store.IsBusy(); }));
 
     EXPECT_EQ(
@@ -110,6 +113,6 @@ TEST_F(Records, TrackingCountsEveryAnswerAndOnlyLogsItsFailure) {
     EXPECT_TRUE(log.Contains("Successfully updated question new with realtime answer tracking"));
 
     device.proxy.Cut();
-    Await(TrackAnswer(store, "q1", uid, true, TrackingLists::ForTests()));
+    Await(TrackAnswer(AccountStore(store), "q1", uid, true, TrackingLists::ForTests()));
     EXPECT_TRUE(log.Contains("❌ Error tracking answer result: No connection"));
 }

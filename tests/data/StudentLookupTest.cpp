@@ -23,7 +23,7 @@ TEST_F(Lookup, GoesThroughTheClassesInOrderAndNoFurtherThanAsked) {
     const auto described = [](const std::optional<Enrolment>& found) {
         return found ? Format("{0}|{1}|{2}", found->ClassCode(), found->AdminId(), found->Name()) : "none";
     };
-    StudentLookup lookup = Await(StudentLookup::Begin(store, uid));
+    StudentLookup lookup = Await(StudentLookup::Begin(AccountStore(store), uid));
     EXPECT_EQ(lookup.ClassCount(), 3);
     EXPECT_EQ(described(Await(lookup.Next(note))), "B|teacher|Ada");
     EXPECT_THAT(searched, testing::ElementsAre("a", "b"));
@@ -36,8 +36,8 @@ TEST_F(Lookup, AFailedReadEndsItUnlessTheFetchAbsorbsFailures) {
     Await(device.Document("classes/b/students/" + uid).Get());
     device.proxy.Cut();
 
-    EXPECT_THROW(Await(FindStudent(store, uid)), StoreFailure) << "class a is not in the cache";
-    EXPECT_EQ(Await(FindStudent(store, uid, CacheFirstFetch::ForProfile(device.network)))->Name(), "Ada");
-    EXPECT_FALSE(Await(FindStudent(store, uid, ServerOnlyReads{})));
-    EXPECT_FALSE(Await(FindStudent(store, ""))) << "nobody signed in, nothing read";
+    EXPECT_THROW(Await(FindStudent(AccountStore(store), uid)), StoreFailure) << "class a is not in the cache";
+    EXPECT_EQ(Await(FindStudent(AccountStore(store), uid, CacheFirstFetch::ForProfile(device.network)))->Name(), "Ada");
+    EXPECT_FALSE(Await(FindStudent(AccountStore(store), uid, ServerOnlyReads{})));
+    EXPECT_FALSE(Await(FindStudent(AccountStore(store), ""))) << "nobody signed in, nothing read";
 }

@@ -1,4 +1,5 @@
 #include "live/LiveTest.h"
+#include "support/FullDisk.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -182,17 +183,20 @@ TEST_F(LiveRound, WritesThatEndLateColourNeitherTheGreenButtonNorTheNextQuestion
 TEST_F(LiveRound, ARefusedAnswerCanBeGivenAgainWhileThereIsTime) {
     EnterLobby();
     OpenQuestion(0);
-    server.SetDisabled(studentEmail, true);
-    AnswerLive("<cout>");
+    // Offline the answer has to wait on the disk, which has no room for it.
+    GoOffline();
+    OnAFullDisk([&] { AnswerLive("<cout>"); });
     EXPECT_EQ(log.Count("Error submitting answer: "), 1);
     EXPECT_EQ(ChoicesIn(white).size(), 4);
 
-    server.SetDisabled(studentEmail, false);
-    SignIn();
+    GoOnline();
     AnswerLive("<iostream>");
     EXPECT_EQ(StoredAnswer(0).choiceText, "<iostream>");
     EXPECT_EQ(StoredScore(), 100);
+}
 
+TEST_F(LiveRound, AnAnswerOfAnAccountThatTheTeacherDisablesMeanwhileEndsOnTheSignInScreen) {
+    EnterLobby();
     OpenQuestion(1, 19);
     proxy.HoldReplies();
     awaitsAnswers = false;
@@ -201,7 +205,7 @@ TEST_F(LiveRound, ARefusedAnswerCanBeGivenAgainWhileThereIsTime) {
     Wait(1.5);
     proxy.Restore();
     WaitForHost([&] { return log.Contains("Error submitting true/false answer: "); });
-    EXPECT_FALSE(CanAnswer());
+    WaitForScene(SceneName::login);
 }
 
 TEST_F(LiveRound, AnAnswerOutlivesTheScreen) {

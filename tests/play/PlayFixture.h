@@ -20,7 +20,7 @@ protected:
 
     void HandOver(int index) const {
         const DocumentReference chapter =
-            Paths::ChapterContent(GetServices().store, "sample-teacher").Document("unit-1");
+            Paths::ChapterContent(AccountStore(GetServices().store), "sample-teacher").Document("unit-1");
         LevelData::levelDocRef = Paths::LessonContent(chapter).Document("lesson-1");
         LevelData::questionIndex = index;
         LevelData::questionType = "multipleChoice";

@@ -25,6 +25,19 @@ protected:
         uid = signedIn;
         return stored;
     }
+
+    /// A new student wins a level, and is signed out after `replies` of its save's replies. True when the save had
+    /// ended by then.
+    bool SignOutDuringAWin(int replies, NextStudent next = NextStudent::AfterOddReplies) {
+        SignInAnother(Format("Ada {0}", replies));
+        OpenTheLevelList();
+        StartLevel(1);
+        Enter(RightAnswer());
+        // The panel lets the student go on once the win is saved.
+        return SignOutDuringASave(
+            replies, [&] { TapWithoutWaiting("submitButton"); },
+            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org", next);
+    }
 };
 
 TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNothingAsAnother) {
@@ -32,16 +45,7 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
     const Fields bobsRecord = Stored(classPath + "/students/" + bob);
     QStringList outcomes;
     for (int replies = 0;; ++replies) {
-        SignInAnother(Format("Ada {0}", replies));
-        OpenTheLevelList();
-        StartLevel(1);
-        Enter(RightAnswer());
-
-        // The panel lets the student go on once the win is saved.
-        const bool wasSaved = SignOutDuringASave(
-            replies, [&] { TapWithoutWaiting("submitButton"); },
-            [&] { return IsShown("winNextLevelButton") && IsEnabled("winNextLevelButton"); }, "bob@example.org");
-
+        const bool wasSaved = SignOutDuringAWin(replies);
         outcomes << StoredWinOf(uid);
         EXPECT_EQ(LocalBalances(), "-1/-1") << "a save that outlived its student keeps no balance on the device";
         if (GetServices().auth.CurrentUser()) SignOut();
@@ -54,6 +58,16 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
     // What a save reads after the sign-out comes from the cache, as offline, and nothing it writes is refused.
     EXPECT_THAT(log.Lines(Log::Level::Error).filter("refused"), testing::IsEmpty());
     EXPECT_THAT(log.Lines(Log::Level::Error).filter("signed out"), testing::IsEmpty());
+}
+
+TEST_F(SharedTablet, TheNextStudentSignedInAtAnyStepOfAWinKeepsNoBalanceOfTheOneWhoLeft) {
+    AddStudent("Bob Babbage", "bob@example.org", "2026999999");
+    for (int replies = 0;; ++replies) {
+        const bool wasSaved = SignOutDuringAWin(replies, NextStudent::Always);
+        EXPECT_EQ(LocalBalances(), "-1/-1") << "after " << replies << " replies";
+        SignOut();
+        if (wasSaved) break;
+    }
 }
 
 TEST_F(SharedTablet, AnOfflineWinReachesTheServerOnceWhileTheNextStudentPlays) {
@@ -94,4 +108,21 @@ TEST_F(SharedTablet, AnOfflineWinReachesTheServerOnceWhileTheNextStudentPlays) {
     EXPECT_THAT(StoredWins(), ElementsAre("hello-1:3", "hello-2:3"));
     EXPECT_EQ(StoredBalances(), "40/100");
     EXPECT_THAT(log.Lines(Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_F(SharedTablet, AWinWhoseSaveBeginsAfterItsStudentHasSignedOutAddsNothingToTheDevicesBalances) {
+    GiveCoins(100);
+    OpenTheLevelList();
+    StartLevel(1);
+    HoldReplies();
+    Tap("hintButton");
+    Enter(RightAnswer());
+    TapWithoutWaiting("submitButton");
+    Settle();
+    ASSERT_EQ(LocalBalances(), "100/0") << "the win's save waits behind the hint's";
+    SignOut();
+    ReleaseReplies();
+    WaitUntil([&] { return IsAllDelivered(); }, "her saves");
+    EXPECT_EQ(LocalBalances(), "-1/-1");
+    EXPECT_EQ(StoredBalances(), "110/50");
 }

@@ -11,7 +11,7 @@ protected:
     void SetUp() override { OpenQml("StudentAvatar { id: avatar }"); }
 
     void Show(const Fields& record, const PictureRule& rule) {
-        const DocumentSnapshot student(GetServices().store,
+        const DocumentSnapshot student(AccountStore(GetServices().store),
                                        {.path = DocumentPath::Parse("classes/a/students/ada"), .fields = record});
         BehaviourOf<ProfilePicture>().ShowStored(student, rule);
     }

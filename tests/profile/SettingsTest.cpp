@@ -156,7 +156,9 @@ TEST_F(Settings, RegainingFocusFollowsTheAccount) {
     device.network.SetReachable(true);
     proxy.Restore();
     RegainFocus();
-    EXPECT_EQ(Status(), "Session expired. Please log in again.");
+    EXPECT_TRUE(log.Contains("User was logged out after ReloadAsync!"));
+    // A sign-in that the server has ended is a sign-out.
+    WaitForScene(SceneName::login);
 }
 
 TEST_F(Settings, TheFocusedInputAndSaveStayAboveTheKeyboard) {

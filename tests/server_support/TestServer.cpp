@@ -5,6 +5,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <csignal>
 
 #include "protocol/Json.h"
@@ -75,6 +77,25 @@ QString TestServer::Log() const {
     return Content(folder.filePath("log"));
 }
 
+int TestServer::SignInsOf(const QString& uid) const {
+    if (options.backend != Backend::Sqlite) throw std::logic_error("SignInsOf reads the SQLite database");
+    int count = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "sign-ins");
+        database.setDatabaseName(folder.filePath("data/tavimo.db"));
+        database.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.prepare("SELECT COUNT(*) FROM sign_ins WHERE uid = ?");
+            query.addBindValue(uid);
+            if (query.exec() && query.next()) count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase("sign-ins");
+    if (count < 0) throw std::logic_error("Cannot read the server's sign-ins");
+    return count;
+}
+
 void TestServer::Set(const QString& path, const Fields& fields) {
     Import({{path, fields}});
 }
@@ -113,7 +134,10 @@ void TestServer::ImportFile(const QString& fileName) {
 }
 
 QString TestServer::AddAccount(const QString& email, const QString& password) {
-    return Json::TextAt(Teacher().Call(Requests::CreateAccount(email, password)), "uid");
+    const QJsonObject created = Teacher().Call(Requests::CreateAccount(email, password));
+    // Its sign-in is nobody's.
+    Teacher().Call(Requests::SignOut(Json::TextAt(created, "token")));
+    return Json::TextAt(created, "uid");
 }
 
 void TestServer::SetDisabled(const QString& email, bool disabled) {

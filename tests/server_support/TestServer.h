@@ -55,6 +55,8 @@ public:
     /// Returns the uid.
     QString AddAccount(const QString& email, const QString& password);
     void SetDisabled(const QString& email, bool disabled);
+    /// How many sign-ins of the account the server would still take, read from its database. SQLite only.
+    [[nodiscard]] int SignInsOf(const QString& uid) const;
     /// Puts a file among the slides, and returns its address.
     QUrl AddSlide(const QString& name, const QByteArray& bytes) const;
     [[nodiscard]] RawClient& Teacher();

@@ -35,6 +35,23 @@ TEST_P(Auth, RemembersTheUserOfflineInAPrivateFileUntilSignOut) {
     EXPECT_FALSE(device.Auth().CurrentUser());
 }
 
+TEST_P(Auth, ASignInThatTheSameAccountReplacesIsEndedOnTheServerOnceItCanBeReached) {
+    const QString first = CurrentToken();
+    // The new sign-in's answer comes when the device has just lost its network.
+    device.proxy.HoldReplies();
+    const Future<AuthUser> again = device.Auth().SignIn(email, password);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.HeldBytes() > 0; }));
+    device.network.SetReachable(false);
+    device.proxy.Restore();
+    Await(again);
+    ASSERT_NE(CurrentToken(), first);
+    EXPECT_TRUE(Takes(first));
+
+    device.network.SetReachable(true);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !Takes(first); }));
+    EXPECT_TRUE(Takes(CurrentToken()));
+}
+
 TEST_P(Auth, SignOutEndsTheTokenOnTheServer) {
     ASSERT_TRUE(QFile::copy(SignInFile(), SignInFile() + ".stolen"));
     device.Auth().SignOut();

@@ -33,6 +33,22 @@ protected:
         }
     }
 
+    /// Whether the server still takes this sign-in's token.
+    [[nodiscard]] bool Takes(const QString& token) {
+        const FakeReachability network;
+        ServerConnection probe(server.Url(), network, QuickStoreOptions());
+        probe.SetToken(token);
+        try {
+            Await(probe.Request(Requests::Get(DocumentPath::Parse(Student().Path()))));
+            return true;
+        } catch (const ProtocolError&) {
+            return false;
+        }
+    }
+    [[nodiscard]] QString CurrentToken() const {
+        return RememberedSignIn::Load(device.folder.filePath("store")).value_or(RememberedSignIn()).token;
+    }
+
     LogCapture log;
     TestServer server{GetParam()};
     TestDevice device{server.Url()};

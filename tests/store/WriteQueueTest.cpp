@@ -1,11 +1,8 @@
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QProcess>
-#include <QScopeGuard>
-#include <csignal>
 
 #include "StoreTest.h"
+#include "support/FullDisk.h"
 
 using QueuedWrites = StoreTest;
 RUN_ON_EACH_BACKEND(QueuedWrites);
@@ -92,10 +89,7 @@ protected:
     /// Whether the server still takes the token that the device keeps for Ada.
     [[nodiscard]] bool TakesAdasKeptToken() {
         const auto kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath());
-        if (!kept) return false;
-        ServerConnection probe(server.Url(), device.network, QuickStoreOptions());
-        probe.SetToken(kept->token);
-        return !ErrorOf<ProtocolError>(probe.Request(Requests::Get(DocumentPath::Parse(Student().Path()))));
+        return kept && Takes(kept->token);
     }
     void SignOutWithAWriteQueued() {
         device.proxy.Cut();
@@ -179,6 +173,31 @@ TEST_P(DepartedQueues, ComeBackWithTheirAccountWhenItSignsInAgain) {
     EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("xp"), 2);
 }
 
+TEST_P(DepartedQueues, EndTheirKeptSignInWhenTheAccountTakesItsQueueBackAlsoOnALineThatFailsThen) {
+    std::optional<DocumentReference> queuedAsAda = Student();
+    SignOutWithAWriteQueued();
+    const QString kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath()).value().token;
+    device.proxy.Restore();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == Fields{{"coins", 1}, {"xp", 2}}; }));
+    Await(device.Document("classes/7b").Get());
+
+    // The sign-in's answer comes when the device has just lost its network.
+    device.proxy.HoldReplies();
+    const Future<AuthUser> signedIn = device.Auth().SignIn("ada@example.org", TestDevice::password);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.HeldBytes() > 0; }));
+    device.network.SetReachable(false);
+    device.proxy.Restore();
+    Await(signedIn);
+    EXPECT_TRUE(KeptSignIns().isEmpty());
+    EXPECT_TRUE(Takes(kept));
+
+    device.network.SetReachable(true);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !Takes(kept); }));
+    EXPECT_TRUE(Takes(RememberedSignIn::Load(device.folder.filePath("store"))->token));
+    queuedAsAda.reset();
+    EXPECT_EQ(Await(Student().Get(Source::Server)).AllFields(), (Fields{{"coins", 1}, {"xp", 2}}));
+}
+
 TEST_P(QueuedWrites, OutliveAQuitThatDidNotWaitForThem) {
     device.proxy.BlackHole();
     Student().Set({{"coins", 1}});
@@ -192,15 +211,7 @@ TEST_P(QueuedWrites, OutliveAQuitThatDidNotWaitForThem) {
 TEST_P(QueuedWrites, FailOnAFullDisk) {
     device.network.SetReachable(false);
     Await(Student().Set({{"coins", 1}}));
-    {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
-        const rlimit noRoom{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-        EXPECT_EQ(ErrorOf(Student().Merge({{"coins", 2}})), ErrorCode::StorageFailed);
-    }
+    OnAFullDisk([&] { EXPECT_EQ(ErrorOf(Student().Merge({{"coins", 2}})), ErrorCode::StorageFailed); });
     EXPECT_EQ(Await(Student().Get()).Int("coins"), 1);
 
     Await(Student().Merge({{"xp", 3}}));

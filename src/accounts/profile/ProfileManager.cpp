@@ -57,7 +57,7 @@ Task<> ProfileManager::FillCard(const LoadingScope& loading) {
     if (uid.isEmpty()) co_return playerNameText.SetText("No user logged in.");
 
     StudentLookup lookup =
-        co_await StudentLookup::Begin(needs->store, uid, CacheFirstFetch::ForProfile(needs->network));
+        co_await StudentLookup::Begin(AccountStore(needs->store), uid, CacheFirstFetch::ForProfile(needs->network));
     if (lookup.ClassCount() == 0) {
         playerNameText.SetText("⚠ Offline: No cached data.");
         co_return loading.SetStatus("No cached data found.");

@@ -16,7 +16,7 @@ Task<> TestHistoryList::LoadTestHistory() {
     const QString uid = needs->auth.CurrentUid();
     if (uid.isEmpty()) co_return Log::Warning("⚠ No user logged in.");
 
-    const QuerySnapshot classes = co_await Paths::Classes(needs->store).Get();
+    const QuerySnapshot classes = co_await Paths::Classes(AccountStore(needs->store)).Get();
     Log::Info("Found {0} classes.", classes.Count());
     bool isEmpty = true;
     for (const DocumentSnapshot& classRecord : classes) {

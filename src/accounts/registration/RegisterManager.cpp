@@ -75,7 +75,7 @@ Task<> RegisterManager::Register(RegistrationForm form) {
 Task<Refusal> RegisterManager::Check(RegistrationForm form) {
     if (const Refusal problem = form.Problem()) co_return problem;
     if (!Path::IsValidSegment(form.email)) throw Failure("The e-mail cannot be the id of a record");
-    if (const Refusal refusal = co_await CheckForDuplicate(needs->store, form)) co_return refusal;
+    if (const Refusal refusal = co_await CheckForDuplicate(AccountStore(needs->store), form)) co_return refusal;
 
     const QString probePassword = needs->probePassword.isEmpty() ? GenerateProbePassword() : needs->probePassword;
     co_return co_await needs->background.Run(ProbeEmail, needs->auth, needs->folder, needs->clock, form.email,
@@ -84,7 +84,7 @@ Task<Refusal> RegisterManager::Check(RegistrationForm form) {
 
 Task<std::optional<QString>> RegisterManager::PasswordOfOwnRecord(QString refusal, RegistrationForm form) {
     if (refusal != emailTakenText) co_return std::nullopt;
-    co_return co_await UnansweredRegistrations::PasswordOfOwnRecord(needs->store, needs->folder, form);
+    co_return co_await UnansweredRegistrations::PasswordOfOwnRecord(AccountStore(needs->store), needs->folder, form);
 }
 
 Task<> RegisterManager::Enrol(RegistrationForm form) {
@@ -98,8 +98,8 @@ Task<> RegisterManager::Enrol(RegistrationForm form) {
         using enum RegistrationReport::Mail;
         Update(*report, form.email, [&] { report->mail = isSent ? Sent : Failed; });
     });
-    const RecordOutcome outcome = co_await needs->background.Run(AddStudentToClass, needs->store, needs->clock, form,
-                                                                 HashPassword(report->tempPassword));
+    const RecordOutcome outcome = co_await needs->background.Run(
+        AddStudentToClass, AccountStore(needs->store), needs->clock, form, HashPassword(report->tempPassword));
     Update(*report, form.email, [&] { report->record = outcome; });
 }
 

@@ -1,12 +1,9 @@
 #include "accounts/settings/AccountChanges.h"
 
-#include "data/LevelData.h"
-#include "data/LocalBalances.h"
-#include "data/SceneData.h"
+#include "accounts/SignOut.h"
 #include "data/StudentLookup.h"
 #include "data/StudentRecord.h"
 #include "platform/Log.h"
-#include "shell/menu/LastActiveDate.h"
 
 namespace {
 
@@ -82,12 +79,4 @@ Task<bool> DeleteAccount(AuthService& auth, StoredSettings& settings, Clock& clo
     }
     SignOutStudent(auth, settings);
     co_return true;
-}
-
-void SignOutStudent(AuthService& auth, StoredSettings& settings) {
-    SceneData::Clear();
-    LevelData::Clear();
-    LastActiveDateCache::Drop(settings);
-    LocalBalances::Drop(settings);
-    auth.SignOut();
 }

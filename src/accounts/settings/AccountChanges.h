@@ -21,6 +21,3 @@ Task<> ChangePassword(AuthService& auth, QString currentPassword, QString newPas
 /// the account cannot be removed, the mark is undone before the failure is passed on.
 Task<bool> DeleteAccount(AuthService& auth, StoredSettings& settings, Clock& clock, DocumentReference record,
                          QString password);
-
-/// Also forgets what the next student on the device must not inherit.
-void SignOutStudent(AuthService& auth, StoredSettings& settings);

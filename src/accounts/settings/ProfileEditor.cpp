@@ -81,7 +81,7 @@ Task<> ProfileEditor::OnSaveClicked() {
     if (changes.isEmpty()) co_return feedbackText.SetText("No valid changes to save.");
 
     try {
-        co_await needs->background.Run(SaveProfile, needs->store, needs->auth, studentDocRef, changes,
+        co_await needs->background.Run(SaveProfile, AccountStore(needs->store), needs->auth, studentDocRef, changes,
                                        passwordInputField.Text().trimmed());
     } catch (const Failure& failure) {
         feedbackText.SetText(Format("❌ Error saving changes: {0}", failure.what()));

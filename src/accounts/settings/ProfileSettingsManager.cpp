@@ -1,5 +1,6 @@
 #include "accounts/settings/ProfileSettingsManager.h"
 
+#include "accounts/SignOut.h"
 #include "accounts/settings/AccountChanges.h"
 #include "data/StudentLookup.h"
 #include "platform/CatchSite.h"
@@ -76,7 +77,7 @@ Task<> ProfileSettingsManager::FillForm(const LoadingScope& loading, Edits edits
     loading.SetProgressSmooth(0.33F, stepSeconds);
 
     StudentLookup lookup =
-        co_await StudentLookup::Begin(needs->store, uid, CacheFirstFetch::ForSettings(needs->network));
+        co_await StudentLookup::Begin(AccountStore(needs->store), uid, CacheFirstFetch::ForSettings(needs->network));
     if (lookup.ClassCount() == 0) {
         SetLoadStatus("⚠ Offline: No cached profile data.");
         co_return loading.SetStatus("No cached profile data.");
@@ -116,7 +117,8 @@ Task<> ProfileSettingsManager::SyncStoreEmailIfChanged() {
         const QString known = editor->Record().IsValid() ? editor->SavedEmail() : before->email;
         if (user->email.isEmpty() || user->email == known) co_return;
 
-        co_await needs->background.Run(UpdateEmailInAllStudentRecords, needs->store, user->uid, user->email);
+        co_await needs->background.Run(UpdateEmailInAllStudentRecords, AccountStore(needs->store), user->uid,
+                                       user->email);
         editor->AdoptEmail(user->email);
         feedbackText.SetText("Your email has been updated successfully!");
         Log::Info("The stored email was synced with the account's.");

@@ -90,12 +90,14 @@ namespace {
 
 Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore store, DataFolder& folder, Clock& clock,
                                               std::shared_ptr<Activation> activation, QString password) {
-    const DocumentReference pendingRef = activation->currentStudentRef;
     const QString email = activation->currentEmail;
     try {
         BegunActivations::Note(folder, email, clock.Now());
         const QString uid = co_await OpenAccount(auth, *activation, password);
         activation->accountPassword = password;
+        // Begun as nobody, the rest is the new account's.
+        const AccountStore account = store.SignedInNow();
+        const DocumentReference pendingRef = activation->currentStudentRef.As(account);
         const DocumentSnapshot pending = co_await pendingRef.Get();
         if (!pending.Exists()) {
             Log::Error("Student document no longer exists during password change.");
@@ -104,18 +106,18 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
 
         // The activated record comes last, because the sign-in admits the student by it: until it is there, a sign-in
         // with the new password finishes the activation, which each of these steps may then repeat.
-        const DocumentReference student = activation->students.Document(uid);
+        const DocumentReference student = activation->students.As(account).Document(uid);
         co_await CopyProgress(pendingRef, student);
         // A registration that lost the line while laying the records down left some out for good.
         if (!activation->adminId.isEmpty()) {
-            co_await CompleteProgressSkeleton(Paths::ChapterContent(store, activation->adminId), student, clock);
+            co_await CompleteProgressSkeleton(Paths::ChapterContent(account, activation->adminId), student, clock);
         }
         Log::Info("Creating new student document with UID: {0}", uid);
         co_await student.Merge(StudentRecord::Activated(pending.AllFields(), uid, clock.Now()));
 
         Log::Info("Deleting old student document with email ID: {0} with ref {1}", email, pendingRef.Path());
         co_await DeleteStudentDocumentWithSubcollections(pendingRef);
-        co_await LogActivity(store,
+        co_await LogActivity(account,
                              ActivityLogEntry::FirstLogin(activation->pendingClassCode, email, uid, clock.Now()));
         BegunActivations::Forget(folder, email);
         UnansweredRegistrations::Forget(folder, email);

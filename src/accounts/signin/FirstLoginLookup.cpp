@@ -41,7 +41,7 @@ std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString&
 Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password,
                                                          PasswordProof proof) {
     try {
-        StudentLookup lookup = co_await StudentLookup::Begin(store, email);
+        StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), email);
         Log::Info("Searching through {0} classes for student with email: {1}", lookup.ClassCount(), email);
         const auto found = co_await lookup.Next([](const QString& id) { Log::Info("Checking class: {0}", id); });
         if (!found) {
@@ -66,7 +66,7 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
 
 Task<bool> IsPendingTemporaryPassword(DocumentStore& store, QString email, QString password) {
     try {
-        const std::optional<Enrolment> found = co_await FindStudent(store, email);
+        const std::optional<Enrolment> found = co_await FindStudent(AccountStore(store), email);
         if (!found || !IsSet(found->student.Get("firstLogin"))) co_return false;
         const Value storedHash = found->student.Get("tempPassword");
         co_return storedHash.IsText() && HashPassword(password) == storedHash.AsText();

@@ -90,11 +90,11 @@ Task<> LoginManager::LogIn(QString email, QString password) {
     Log::Info("Starting login process for email: {0}", email);
     feedbackText.SetText("Checking account...", StatusColor::busy);
     isVetting = true;
-    const AccountState state = co_await CheckIfEmailExistsInAuth(email, password);
+    const auto [state, refusal] = co_await CheckIfEmailExistsInAuth(email, password);
     if (state == AccountState::WrongPassword && co_await RefuseLeftTemporaryPassword(email, password)) co_return;
     if (state == AccountState::Exists || state == AccountState::WrongPassword) {
         Log::Info("Email {0} has an account.", email);
-        co_await AttemptRegularLogin(email, password);
+        co_await AttemptRegularLogin(refusal);
     } else if (state == AccountState::Unreachable) {
         Refuse(SignInRefusalText(ErrorCode::NoConnection));
     } else {
@@ -117,34 +117,34 @@ bool LoginManager::ValidateInput(const QString& email, const QString& password) 
     return true;
 }
 
-Task<AccountState> LoginManager::CheckIfEmailExistsInAuth(QString email, QString password) {
-    const AccountState state = co_await ProbeAccount(needs->auth, needs->store, email, password);
-    if (state == AccountState::Exists) co_return state;
+Task<AccountCheck> LoginManager::CheckIfEmailExistsInAuth(QString email, QString password) {
+    const AccountCheck check = co_await ProbeAccount(needs->auth, needs->store, email, password);
+    if (check.state == AccountState::Exists) co_return check;
     needs->auth.SignOut();
-    if (state == AccountState::Inactive) feedbackText.SetText("Your account does not exist.");
-    co_return state;
+    if (check.state == AccountState::Inactive) feedbackText.SetText("Your account does not exist.");
+    co_return check;
 }
 
-Task<> LoginManager::AttemptRegularLogin(QString email, QString password) {
+Task<> LoginManager::AttemptRegularLogin(std::optional<AuthFailure> refusal) {
     Log::Info("=== Attempting Regular Login ===");
     feedbackText.SetText("Logging in...", StatusColor::busy);
-    try {
-        const AuthUser user = co_await needs->auth.SignIn(email, password);
-        Log::Info("Regular login successful for user: {0}", user.uid);
-        if (!co_await CheckIfRoleIsPlayer(needs->store, user.uid)) {
-            Log::Info("You are not allowed to login. Only Player accounts can access this system.");
-            co_return Refuse("Invalid Credentials.");
-        }
-        isVetting = false;
-        feedbackText.SetText("Login successful! Loading...", StatusColor::success);
-        co_await LoadMenuScene();
-    } catch (const AuthFailure& failure) {
-        Log::Warning("Regular login failed: {0} (Code: {1})", failure.what(), static_cast<int>(failure.Code()));
-        Refuse(SignInRefusalText(failure.Code()));
-    } catch (const Failure& failure) {
-        Log::Error("Unexpected error during regular login: {0}", failure.what());
-        Refuse(loginFailedText);
+    if (refusal) {
+        Log::Warning("Regular login failed: {0} (Code: {1})", refusal->what(), static_cast<int>(refusal->Code()));
+        co_return Refuse(SignInRefusalText(refusal->Code()));
     }
+    const std::optional<AuthUser> user = needs->auth.CurrentUser();
+    if (!user) {
+        Log::Error("Unexpected error during regular login: the sign-in has ended");
+        co_return Refuse(loginFailedText);
+    }
+    Log::Info("Regular login successful for user: {0}", user->uid);
+    if (!co_await CheckIfRoleIsPlayer(needs->store, user->uid)) {
+        Log::Info("You are not allowed to login. Only Player accounts can access this system.");
+        co_return Refuse("Invalid Credentials.");
+    }
+    isVetting = false;
+    feedbackText.SetText("Login successful! Loading...", StatusColor::success);
+    co_await LoadMenuScene();
 }
 
 Task<> LoginManager::AttemptFirstLogin(QString email, QString password, bool isAccountPassword) {
@@ -174,8 +174,9 @@ Task<bool> LoginManager::RefuseLeftTemporaryPassword(QString email, QString pass
 Task<> LoginManager::FinishActivation() {
     Log::Info("Finishing the activation that made the account of {0}", activation->currentEmail);
     feedbackText.SetText("Creating your account...", StatusColor::busy);
-    const std::optional<QString> failure = co_await needs->background.Run(
-        Activate, needs->auth, needs->store, needs->folder, needs->clock, activation, activation->accountPassword);
+    const std::optional<QString> failure =
+        co_await needs->background.Run(Activate, needs->auth, AccountStore(needs->store), needs->folder, needs->clock,
+                                       activation, activation->accountPassword);
     if (failure) {
         // So that the next press tries again from the sign-in, rather than asking for a new password.
         activation.reset();
@@ -210,8 +211,8 @@ Task<> LoginManager::SubmitNewPassword(QString password, QString confirmation) {
     std::optional<QString> failure = NewPasswordProblem(password, confirmation);
     if (!failure) {
         changePassFeedbackText.SetText("Creating your account...", StatusColor::busy);
-        failure = co_await needs->background.Run(Activate, needs->auth, needs->store, needs->folder, needs->clock,
-                                                 activation, password);
+        failure = co_await needs->background.Run(Activate, needs->auth, AccountStore(needs->store), needs->folder,
+                                                 needs->clock, activation, password);
     }
     if (failure) co_return changePassFeedbackText.SetText(*failure, StatusColor::error);
 

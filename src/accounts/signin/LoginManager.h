@@ -70,8 +70,9 @@ private:
     Task<> LogIn(QString email, QString password);
     [[nodiscard]] bool ValidateInput(const QString& email, const QString& password) const;
     /// Ends signed out unless the account exists.
-    Task<AccountState> CheckIfEmailExistsInAuth(QString email, QString password);
-    Task<> AttemptRegularLogin(QString email, QString password);
+    Task<AccountCheck> CheckIfEmailExistsInAuth(QString email, QString password);
+    /// Goes on with the account check's sign-in, or tells its refusal.
+    Task<> AttemptRegularLogin(std::optional<AuthFailure> refusal);
     /// `isAccountPassword`: the password has just signed in to an account of this e-mail.
     Task<> AttemptFirstLogin(QString email, QString password, bool isAccountPassword);
     /// A wrong password that is the temporary one of an activation that stopped after making the account.

@@ -11,7 +11,7 @@ bool Reads(const Value& value, QStringView text) {
 
 /// The first record that holds both a status and an active flag decides.
 Task<AccountState> StateInClasses(DocumentStore& store, AuthUser user) {
-    StudentLookup lookup = co_await StudentLookup::Begin(store, user.uid);
+    StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), user.uid);
     while (const auto found = co_await lookup.Next()) {
         const Value status = found->student.Get("status");
         const Value isActive = found->student.Get("isActive");
@@ -29,30 +29,30 @@ Task<AccountState> StateInClasses(DocumentStore& store, AuthUser user) {
 
 }  // namespace
 
-Task<AccountState> ProbeAccount(AuthService& auth, DocumentStore& store, QString email, QString password) {
+Task<AccountCheck> ProbeAccount(AuthService& auth, DocumentStore& store, QString email, QString password) {
     Log::Info("Checking if email exists in the auth service: {0}", email);
     try {
-        co_return co_await StateInClasses(store, co_await auth.SignIn(email, password));
+        co_return {co_await StateInClasses(store, co_await auth.SignIn(email, password))};
     } catch (const AuthFailure& failure) {
         const ErrorCode code = failure.Code();
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
-        if (code == WrongPassword) co_return AccountState::WrongPassword;
-        if (code == UserDisabled || code == TooManyRequests) co_return AccountState::Exists;
-        if (code == NoConnection) co_return AccountState::Unreachable;
+        if (code == WrongPassword) co_return {AccountState::WrongPassword, failure};
+        if (code == UserDisabled || code == TooManyRequests) co_return {AccountState::Exists, failure};
+        if (code == NoConnection) co_return {AccountState::Unreachable};
     } catch (const StoreFailure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
         // Else the first-login lookup could find, in a cache, a pending record that has moved on since.
-        if (failure.Code() == ErrorCode::NoConnection) co_return AccountState::Unreachable;
+        if (failure.Code() == ErrorCode::NoConnection) co_return {AccountState::Unreachable};
     } catch (const Failure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
     }
-    co_return AccountState::Unknown;
+    co_return {AccountState::Unknown};
 }
 
 Task<bool> CheckIfRoleIsPlayer(DocumentStore& store, QString uid) {
     try {
-        StudentLookup lookup = co_await StudentLookup::Begin(store, uid);
+        StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), uid);
         while (const auto found = co_await lookup.Next()) {
             if (Reads(found->student.Get("role"), u"Player")) co_return true;
         }

@@ -19,8 +19,15 @@ enum class AccountState {
     Unknown,
 };
 
+struct AccountCheck {
+    AccountState state = AccountState::Unknown;
+    /// Why the auth service refused the credentials of an account that exists. Without it they have signed in, and that
+    /// sign-in is the login's: a second one would count a wrong password twice toward the lock-out.
+    std::optional<AuthFailure> refusal;
+};
+
 /// Leaves the account signed in when the credentials were right, whatever the answer. Never fails.
-Task<AccountState> ProbeAccount(AuthService& auth, DocumentStore& store, QString email, QString password);
+Task<AccountCheck> ProbeAccount(AuthService& auth, DocumentStore& store, QString email, QString password);
 
 /// Whether any class holds the student as a player. Never fails.
 Task<bool> CheckIfRoleIsPlayer(DocumentStore& store, QString uid);

@@ -87,7 +87,8 @@ Task<> ChapterList::ListChapters(Variant variant, Overlay overlay) {
         if (chapterId.isEmpty()) continue;
 
         if (variant.announcesEachChapter) overlay.SetStatus(Format("Loading chapter {0}/{1}...", loaded + 1, total));
-        const auto record = co_await variant.fetch.GetDocumentCacheFirst(Paths::Chapter(context->Store(), chapterId));
+        const auto record =
+            co_await variant.fetch.GetDocumentCacheFirst(Paths::Chapter(AccountStore(context->Store()), chapterId));
         if (isCancelled("Loading cancelled after fetching a chapter document.")) co_return;
         if (record && record->Exists()) AddCard(variant, {entry.Id(), chapterId, ChapterRecord{*record}.Title()});
 

@@ -10,7 +10,7 @@ Task<bool> ClassContext::ResolveStudentAdmin(CacheFirstFetch fetch) {
         co_return false;
     }
     Log::Info("🔍 Resolving admin for student {0}", uid);
-    StudentLookup lookup = co_await StudentLookup::Begin(Store(), uid, fetch);
+    StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(Store()), uid, fetch);
     if (lookup.ClassCount() == 0) {
         playerNameText.SetText("⚠ No class data available.");
         co_return false;
@@ -31,7 +31,7 @@ Task<bool> ClassContext::ResolveStudentAdmin(CacheFirstFetch fetch) {
 }
 
 StudentCourse ClassContext::Course() const {
-    return StudentCourse::Of(Store(), Uid(), currentClassesDocId, currentAdminId);
+    return StudentCourse::Of(AccountStore(Store()), Uid(), currentClassesDocId, currentAdminId);
 }
 
 CacheFirstFetch ClassContext::HubFetch(bool serverFirst) const {

@@ -69,7 +69,7 @@ Task<> TestEngine::LoadQuestion(int idx) {
 }
 
 Task<std::optional<Fields>> TestEngine::ReadQuestion(QString questionId) {
-    const DocumentReference question = Paths::Question(context->Store(), questionId);
+    const DocumentReference question = Paths::Question(AccountStore(context->Store()), questionId);
     if (!question.IsValid()) co_return Fields();
     if (const auto record = co_await context->TopicsFetch().GetDocumentCacheFirst(question)) {
         co_return record->AllFields();
@@ -132,7 +132,7 @@ void TestEngine::TrackAnswerResult(bool isCorrect, int questionIndex) const {
     if (questionIndex >= session.Count()) {
         return Log::Warning("[TrackAnswerResult] Invalid question index, skipping answer tracking");
     }
-    TrackAnswer(context->Store(), session.currentTestQuestions[questionIndex], context->Uid(), isCorrect,
+    TrackAnswer(AccountStore(context->Store()), session.currentTestQuestions[questionIndex], context->Uid(), isCorrect,
                 TrackingLists::ForTests());
 }
 
@@ -185,9 +185,10 @@ void TestEngine::ShowResultPanel() {
                                    .totalScore = session.totalScore,
                                    .startedAt = session.testStartedAt,
                                    .questions = session.answeredQuestions};
-    saving = needs->background.Run(SaveTestResult, needs->clock, context->Rechecks(), context->TopicsFetch(),
-                                   Paths::Classes(context->Store()).Document(context->currentClassesDocId),
-                                   context->Course(), chapterPage->saveChapId, result);
+    saving =
+        needs->background.Run(SaveTestResult, needs->clock, context->Rechecks(), context->TopicsFetch(),
+                              Paths::Classes(AccountStore(context->Store())).Document(context->currentClassesDocId),
+                              context->Course(), chapterPage->saveChapId, result);
     StartRoutine(ReloadPageOnceSaved());
 }
 

@@ -19,7 +19,7 @@ Task<> GameManager::LoadCurrentStudentData() {
     const Label name = context->playerNameText;
     if (context->Uid().isEmpty()) co_return name.SetText("No user logged in.");
     try {
-        StudentLookup lookup = co_await StudentLookup::Begin(context->Store(), context->Uid(), Fetch());
+        StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(context->Store()), context->Uid(), Fetch());
         if (lookup.ClassCount() == 0) co_return name.SetText("⚠ No student data available offline.");
         const std::optional<Enrolment> found = co_await lookup.Next();
         if (!found) co_return name.SetText("Student data not found.");

@@ -38,8 +38,8 @@ Task<> ChapterPage::LoadCards(QString adminChapterId, QString chapterId) {
         const bool canAccessLessons = co_await CanAccessLesson(course, chapterId);
         const bool canAccessPosttest = co_await CanAccessPosttest(course, chapterId, adminChapterId);
 
-        const auto record =
-            co_await context->TopicsFetch().GetDocumentCacheFirst(Paths::Chapter(context->Store(), chapterId));
+        const auto record = co_await context->TopicsFetch().GetDocumentCacheFirst(
+            Paths::Chapter(AccountStore(context->Store()), chapterId));
         if (!record || !record->Exists()) co_return Log::Warning("⚠ Chapter not found.");
         const ChapterRecord chapter{*record};
         const QString title = chapter.Title("Untitled Chapter");
@@ -81,7 +81,8 @@ Task<> ChapterPage::AddLessonCards(CollectionReference lessons, QString chapterI
     for (const DocumentSnapshot& entry : *entries) {
         LevelData::levelLessonDocId = entry.Id();
         const QString lessonId = LessonContentEntry{entry}.GlobalLessonId();
-        const auto record = co_await fetch.GetDocumentCacheFirst(Paths::Lesson(context->Store(), chapterId, lessonId));
+        const auto record =
+            co_await fetch.GetDocumentCacheFirst(Paths::Lesson(AccountStore(context->Store()), chapterId, lessonId));
         if (!record || !record->Exists()) continue;
         AddCard(lessonTemplate, "lesson-title", LessonRecord{*record}.RequiredTitle(), isOpen)
             .OnClick([this, chapterId, lessonId, adminRef = entry.Reference()] {

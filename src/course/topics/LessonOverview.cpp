@@ -25,11 +25,13 @@ void LessonOverview::Open(const QString& chapterId, const QString& lessonId, con
 Task<> LessonOverview::ViewLessons(QString chapterId, QString lessonId, DocumentReference adminRef) {
     const CacheFirstFetch fetch = context->TopicsFetch();
     try {
-        const auto chapter = co_await fetch.GetDocumentCacheFirst(Paths::Chapter(context->Store(), chapterId));
+        const auto chapter =
+            co_await fetch.GetDocumentCacheFirst(Paths::Chapter(AccountStore(context->Store()), chapterId));
         if (!chapter || !chapter->Exists()) co_return;
         const QString chapterTitle = ChapterRecord{*chapter}.Title();
 
-        const auto record = co_await fetch.GetDocumentCacheFirst(Paths::Lesson(context->Store(), chapterId, lessonId));
+        const auto record =
+            co_await fetch.GetDocumentCacheFirst(Paths::Lesson(AccountStore(context->Store()), chapterId, lessonId));
         if (!record || !record->Exists()) co_return;
         const LessonRecord lesson{*record};
         panels->overviewLessonTitle.SetText(lesson.Title());

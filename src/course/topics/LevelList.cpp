@@ -34,7 +34,7 @@ Task<> LevelList::Load(QString lessonTitle, DocumentReference adminRef) {
         const QStringList levels = entry.Levels();
         levelsContentParent.DestroyChildren();
         for (int index = 0; index < levels.size(); ++index) {
-            const DocumentReference question = Paths::Question(context->Store(), levels[index]);
+            const DocumentReference question = Paths::Question(AccountStore(context->Store()), levels[index]);
             const auto record = co_await fetch.GetDocumentCacheFirst(question);
             if (!record || !record->Exists()) continue;
             co_await AddButton({adminRef, lessonTitle, entry.GlobalLessonId(), question,

@@ -69,7 +69,7 @@ Task<> ProgressRechecks::RecheckOnceDelivered(QString uid) {
         if (note.uid == uid) ofStudent.push_back(note);
     }
     for (const Entry& note : ofStudent) {
-        co_await Start(StudentCourse::Of(store, uid, note.classDocId, note.adminId), note);
+        co_await Start(StudentCourse::Of(AccountStore(store), uid, note.classDocId, note.adminId), note);
     }
 }
 

@@ -82,7 +82,7 @@ Task<> TopicsManager::LoadCurrentStudentData(bool serverFirst) {
     const Label name = context->playerNameText;
     if (context->Uid().isEmpty()) co_return name.SetText("No user logged in.");
     const LookupReads reads = serverFirst ? LookupReads(ServerOnlyReads()) : context->TopicsFetch();
-    StudentLookup lookup = co_await StudentLookup::Begin(context->Store(), context->Uid(), reads);
+    StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(context->Store()), context->Uid(), reads);
     if (lookup.ClassCount() == 0) co_return name.SetText("⚠ No student data available offline.");
     while (const std::optional<Enrolment> found = co_await lookup.Next()) name.SetText(found->Name());
 }

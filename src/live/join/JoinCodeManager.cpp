@@ -43,7 +43,7 @@ Task<bool> JoinCodeManager::ResolveStudentAdmin() {
     }
 
     Log::Info("🔍 Resolving admin for student {0}", uid);
-    StudentLookup lookup = co_await StudentLookup::Begin(needs->db, uid);
+    StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(needs->db), uid);
     if (lookup.ClassCount() == 0) Log::Info("No classes found in database");
     const std::optional<Enrolment> enrolment = co_await lookup.Next();
     if (!enrolment) co_return false;

@@ -11,7 +11,7 @@ namespace {
 }
 
 Task<GameSession> FindLobby(DocumentStore& store, QString joinCode) {
-    const QuerySnapshot found = co_await Paths::GameSessions(store)
+    const QuerySnapshot found = co_await Paths::GameSessions(AccountStore(store))
                                     .WhereEqualTo("joinCode", joinCode.toUpper())
                                     .WhereEqualTo("status", QString(SessionStatus::lobby))
                                     .Get();
@@ -38,7 +38,8 @@ Task<GameSession> JoinSession(DocumentStore& store, JoinRequest request, std::fu
     }
 
     onStep("Checking session capacity...");
-    const CollectionReference participants = Paths::Participants(Paths::GameSessions(store).Document(session.id));
+    const CollectionReference participants =
+        Paths::Participants(Paths::GameSessions(AccountStore(store)).Document(session.id));
     if (!co_await HasPlaceFor(participants, request.uid, session.maxParticipants)) {
         Refuse("Join blocked: session full", "Session is full. Please try another session.");
     }
@@ -62,7 +63,7 @@ Task<GameSession> JoinSession(DocumentStore& store, JoinRequest request, std::fu
 
 Task<GameSession> LoadJoinedSession(DocumentStore& store, QString sessionId, QString uid, QString playerName) {
     if (sessionId.isEmpty()) throw SessionRefusal("No session data found!");
-    const DocumentSnapshot document = co_await Paths::GameSessions(store).Document(sessionId).Get();
+    const DocumentSnapshot document = co_await Paths::GameSessions(AccountStore(store)).Document(sessionId).Get();
     if (!document.Exists()) throw SessionRefusal("Session not found!");
     const GameSession session = GameSession::FromDocument(document);
 

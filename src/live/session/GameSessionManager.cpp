@@ -63,7 +63,7 @@ void GameSessionManager::SetupUI() {
 }
 
 void GameSessionManager::StartListening() {
-    const DocumentReference session = Paths::GameSessions(needs->db).Document(currentSession->id);
+    const DocumentReference session = Paths::GameSessions(AccountStore(needs->db)).Document(currentSession->id);
     const auto enqueue = [this](std::function<void()> action) {
         MainThreadDispatcher::Instance().Enqueue(this, std::move(action));
     };
@@ -122,7 +122,8 @@ void GameSessionManager::OnApplicationQuit() {
 }
 
 DocumentReference GameSessionManager::OwnRecord() const {
-    const DocumentReference session = Paths::GameSessions(needs->db).Document(JoinCodeManager::JoinedSessionId);
+    const DocumentReference session =
+        Paths::GameSessions(AccountStore(needs->db)).Document(JoinCodeManager::JoinedSessionId);
     return Paths::Participants(session).Document(currentUserId);
 }
 

@@ -130,7 +130,7 @@ Task<bool> QuestionRound::Submit(Answer answer, std::function<void()> highlight)
     hasSubmittedAnswer = true;
     LockAllButtons();
     const Identity answered = identity;
-    const bool isStored = co_await needs->background.Run(SaveAnswer, needs->db,
+    const bool isStored = co_await needs->background.Run(SaveAnswer, AccountStore(needs->db),
                                                          {sessionId, *currentQuestion, answer, currentUserDisplayName});
     if (isStored) {
         ShowToast("Answer submitted! " +

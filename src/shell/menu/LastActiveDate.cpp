@@ -5,7 +5,7 @@
 #include "data/StudentLookup.h"
 
 Task<> UpdateLastActiveDate(DocumentStore& store, AuthService& auth, Timestamp timestamp) {
-    if (const auto enrolment = co_await FindStudent(store, auth.CurrentUid())) {
+    if (const auto enrolment = co_await FindStudent(AccountStore(store), auth.CurrentUid())) {
         co_await enrolment->student.Reference().Update({{"lastActiveDate", timestamp}});
     }
 }

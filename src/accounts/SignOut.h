@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/SceneManager.h"
+#include "platform/StoredSettings.h"
+#include "store/AuthService.h"
+
+// Whether the student signs out or the server ends the sign-in (the teacher disabled the account, or the password was
+// changed on another device), the device is left the same way.
+
+/// Signs out, and forgets what the next student on the device must not inherit.
+void SignOutStudent(AuthService& auth, StoredSettings& settings);
+
+/// From now on a sign-in that the server ends is a sign-out: the device forgets the student and shows the sign-in
+/// screen, unless a screen for the signed out is showing already.
+void SignOutWhenTheServerEndsTheSignIn(AuthService& auth, StoredSettings& settings, SceneManager& scenes);
