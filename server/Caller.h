@@ -18,9 +18,12 @@ struct Caller {
     // Of a student:
     QString uid;
     QString email;
+    /// Also of a caller refused because this sign-in ended.
     QString tokenHash;
 
     [[nodiscard]] bool IsTeacher() const { return role == Role::Teacher; }
+    /// The student's uid. The teacher counts as one account, and so does everybody who is signed out.
+    [[nodiscard]] QString Account() const { return IsTeacher() ? "teacher" : uid; }
 };
 
 }  // namespace Server

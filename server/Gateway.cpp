@@ -6,7 +6,7 @@ namespace Server {
 
 namespace {
 
-constexpr long maxUnansweredRequests = 256;
+constexpr int maxUnansweredRequests = 256;
 
 template <class Service>
 struct Operation {
@@ -51,8 +51,8 @@ void Run(Service& service, const Operation<Service>& operation, const QJsonObjec
 
 Gateway::Gateway(Database& database, Accounts& accounts, QString teacherKey, MailSettings mail, WallClock clock)
     : store(database, std::move(clock)), auth(accounts, std::move(teacherKey), std::move(mail)) {
-    // Queued, so that the request that ends a sign-in is answered before its connection hears of the end.
-    connect(&database, &Database::AccountsChanged, this, &Gateway::RecheckSessionsOf, Qt::QueuedConnection);
+    // At once, so that a request sent behind the one that ended a sign-in runs signed out.
+    connect(&database, &Database::AccountsChanged, this, &Gateway::RecheckSessionsOf);
     // Listeners may have missed changes. Clients know how to catch up after a lost connection.
     connect(&database, &Database::Reconnected, this, [this] {
         for (Session* session : std::as_const(sessions)) session->Close();
@@ -71,14 +71,15 @@ void Gateway::Handle(Session& session, const QByteArray& message) {
     try {
         request = Json::ParseObject(message);
         id = Json::CountAt(request, "id");
-    } catch (const ProtocolError&) {
-        return session.Close();  // There is no id to answer under.
+    } catch (const ProtocolError& error) {
+        return session.Reject(error.Message());  // There is no id to answer under.
     }
-    if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher())
-        return session.Close();
-
-    const Reply reply(session, id);
-    reply.FailOnError([&] { Dispatch(request, reply); });
+    {
+        const Reply reply(session, id);
+        reply.FailOnError([&] { Dispatch(request, reply); });
+    }
+    // Counted once the request has been answered or has joined the others that wait.
+    if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher()) session.Close();
 }
 
 void Gateway::Dispatch(const QJsonObject& request, const Reply& reply) {

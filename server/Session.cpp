@@ -11,12 +11,12 @@ void Session::SpeakFor(Caller newCaller) {
 }
 
 void Reply::Send(QJsonObject members) const {
-    members.insert(u"id", id);
-    if (session) session->Send(Json::Serialize(members));
+    members.insert(u"id", RequestId());
+    if (Session* session = To()) session->Send(Json::Serialize(members));
 }
 
 void Reply::SendEncoded(const QByteArray& members) const {
-    if (session) session->Send(R"({"id":)" + QByteArray::number(id) + ',' + members + '}');
+    if (Session* session = To()) session->Send(R"({"id":)" + QByteArray::number(RequestId()) + ',' + members + '}');
 }
 
 void Reply::Fail(const ProtocolError& error) const {

@@ -20,11 +20,14 @@ public:
     void SpeakFor(Caller newCaller);
     void SetEmail(const QString& email) { caller.email = email; }
 
-    // Neither destroys the session before the next turn of the event loop, so both are safe inside any loop.
+    // None destroys the session before the next turn of the event loop, so all are safe inside any loop.
     virtual void Send(const QByteArray& message) = 0;
     virtual void Close() = 0;
+    /// Closes over a message that breaks the protocol, and tells the client why where the transport can.
+    virtual void Reject([[maybe_unused]] const QString& reason) { Close(); }
 
-    [[nodiscard]] long UnansweredRequests() const { return requestCounter.use_count() - 1; }
+    /// The requests that wait for their reply: for a lease, a password hash or a mail, or for the end of this turn.
+    [[nodiscard]] int UnansweredRequests() const { return unanswered; }
 
 signals:
     /// The caller is gone: the connection closed, or speaks for somebody else now.
@@ -37,17 +40,17 @@ private:
     friend class Reply;
 
     Caller caller;
-    const std::shared_ptr<char> requestCounter = std::make_shared<char>();
+    int unanswered = 0;
 };
 
 /// The way back to the sender of one request. It may outlive the session; it then sends nothing.
 class Reply {
 public:
-    Reply(Session& session, qint64 id) : session(&session), id(id), counted(session.requestCounter) {}
+    Reply(Session& session, qint64 id) : request(std::make_shared<const Request>(session, id)) {}
 
     /// Null once the session is gone.
-    [[nodiscard]] Session* To() const { return session; }
-    [[nodiscard]] qint64 RequestId() const { return id; }
+    [[nodiscard]] Session* To() const { return request->session; }
+    [[nodiscard]] qint64 RequestId() const { return request->id; }
 
     void Send(QJsonObject members = {}) const;
     /// For members that are JSON text already.
@@ -57,9 +60,20 @@ public:
     void FailOnError(const std::function<void()>& work) const;
 
 private:
-    QPointer<Session> session;
-    qint64 id;
-    std::shared_ptr<char> counted;
+    /// Shared by the copies of a reply, so that the session counts each request once while it waits.
+    struct Request {
+        Request(Session& session, qint64 id) : session(&session), id(id) { ++session.unanswered; }
+        ~Request() {
+            if (session) --session->unanswered;
+        }
+        Request(const Request&) = delete;
+        Request& operator=(const Request&) = delete;
+
+        const QPointer<Session> session;
+        const qint64 id;
+    };
+
+    std::shared_ptr<const Request> request;
 };
 
 }  // namespace Server

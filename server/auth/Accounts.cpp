@@ -45,7 +45,7 @@ SignInRow Accounts::Resolve(const QString& tokenHash) {
     return *signIn;
 }
 
-void Accounts::Create(const QString& email, const QString& password, OnSignIn done, OnError onError) {
+void Accounts::Create(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError) {
     const AccountRow draft{RandomId(), CheckedEmail(email)};
     RequireFree(draft.email, draft.uid);
     const auto store = [=, this](const QString& hash) {
@@ -59,32 +59,34 @@ void Accounts::Create(const QString& email, const QString& password, OnSignIn do
         });
         done(account, token);
     };
-    passwords.Hash(password, store, std::move(onError));
+    passwords.Hash(party, password, store, std::move(onError));
 }
 
-void Accounts::SignIn(const QString& email, const QString& password, OnSignIn done, OnError onError) {
+void Accounts::SignIn(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError) {
     const QString token = Secrets::NewToken();
     const auto record = [=, this](const AccountRow& account) {
         table.PutSignIn({Secrets::HashToken(token), account, Now()});
     };
     const auto answer = [=](const AccountRow& account) { done(account, token); };
-    Prove(Enabled(Find(email)), password, record, answer, std::move(onError));
+    Prove(party, Enabled(Find(email)), password, record, answer, std::move(onError));
 }
 
-void Accounts::Reauthenticate(const QString& tokenHash, const QString& password, OnDone done, OnError onError) {
+void Accounts::Reauthenticate(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
+                              OnError onError) {
     const auto record = [=, this](const AccountRow&) {
         table.PutSignIn({tokenHash, Resolve(tokenHash).account, Now()});
     };
-    Prove(Resolve(tokenHash).account, password, record, std::move(done), std::move(onError));
+    Prove(party, Resolve(tokenHash).account, password, record, std::move(done), std::move(onError));
 }
 
-void Accounts::ChangePassword(const QString& tokenHash, const QString& password, OnDone done, OnError onError) {
+void Accounts::ChangePassword(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
+                              OnError onError) {
     const AccountRow account = ResolveRecent(tokenHash).account;
     const auto store = [=, this](const QString& hash) {
         database.Transact([&] { SetPassword(Resolve(tokenHash).account, hash, tokenHash); });
         done(account);
     };
-    passwords.Hash(password, store, std::move(onError));
+    passwords.Hash(party, password, store, std::move(onError));
 }
 
 AccountRow Accounts::ChangeEmail(const QString& tokenHash, const QString& email) {
@@ -146,7 +148,7 @@ void Accounts::FinishReset(const QString& token, const QString& password, OnDone
         database.Transact([&] { SetPassword(ResolveReset(token), hash, {}); });
         done(account);
     };
-    passwords.Hash(password, store, std::move(onError));
+    passwords.Hash(nullptr, password, store, std::move(onError));
 }
 
 AccountRow Accounts::Find(const QString& email) {
@@ -171,7 +173,8 @@ void Accounts::RequireUnlocked(const AccountRow& account) {
         throw ProtocolError(ErrorCode::TooManyRequests, "Too many wrong passwords; try again later");
 }
 
-void Accounts::Prove(const AccountRow& account, const QString& password, OnDone record, OnDone done, OnError onError) {
+void Accounts::Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,
+                     OnError onError) {
     RequireUnlocked(account);
     const auto judge = [=, this](bool matches) {
         AccountRow current;
@@ -191,7 +194,7 @@ void Accounts::Prove(const AccountRow& account, const QString& password, OnDone 
         if (!matches) throw ProtocolError(ErrorCode::WrongPassword, "The password is wrong");
         done(current);
     };
-    passwords.Verify(password, account.passwordHash, judge, std::move(onError));
+    passwords.Verify(party, password, account.passwordHash, judge, std::move(onError));
 }
 
 void Accounts::SetPassword(AccountRow account, const QString& hash, const QString& keptTokenHash) {

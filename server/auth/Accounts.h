@@ -7,7 +7,8 @@
 namespace Server {
 
 /// The rules of accounts and sign-ins. What it can tell at once, it throws as ProtocolError; calls that wait for a
-/// password hash end later, in `done` or in `onError`. They check everything again then, in one transaction.
+/// password hash end later, in `done` or in `onError`. They check everything again then, in one transaction. Their
+/// `party` is the connection that waits for them: see Passwords.
 class Accounts {
 public:
     using OnError = Passwords::OnError;
@@ -19,10 +20,12 @@ public:
     /// The sign-in that a token stands for, unless it has ended or its account is disabled.
     [[nodiscard]] SignInRow Resolve(const QString& tokenHash);
 
-    void Create(const QString& email, const QString& password, OnSignIn done, OnError onError);
-    void SignIn(const QString& email, const QString& password, OnSignIn done, OnError onError);
-    void Reauthenticate(const QString& tokenHash, const QString& password, OnDone done, OnError onError);
-    void ChangePassword(const QString& tokenHash, const QString& password, OnDone done, OnError onError);
+    void Create(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError);
+    void SignIn(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError);
+    void Reauthenticate(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
+                        OnError onError);
+    void ChangePassword(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
+                        OnError onError);
     AccountRow ChangeEmail(const QString& tokenHash, const QString& email);
     void Delete(const QString& tokenHash);
     void SignOut(const QString& tokenHash);
@@ -37,6 +40,7 @@ public:
     void CancelReset(const QString& token);
     /// The account whose password the token may still set.
     [[nodiscard]] AccountRow ResolveReset(const QString& token);
+    /// Is never dropped: the web page that asks has no connection that lasts.
     void FinishReset(const QString& token, const QString& password, OnDone done, OnError onError);
 
 private:
@@ -45,7 +49,8 @@ private:
     void RequireFree(const QString& email, const QString& uid);
     void RequireUnlocked(const AccountRow& account);
     /// Checks the password and counts a wrong one. `record` runs in the transaction that accepts a right one.
-    void Prove(const AccountRow& account, const QString& password, OnDone record, OnDone done, OnError onError);
+    void Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,
+               OnError onError);
     void SetPassword(AccountRow account, const QString& hash, const QString& keptTokenHash);
     [[nodiscard]] qint64 Now() const { return clock().seconds; }
 

@@ -1,5 +1,7 @@
 #include "server/auth/AuthService.h"
 
+#include <QTimer>
+
 #include "protocol/Json.h"
 #include "protocol/Messages.h"
 #include "server/auth/Secrets.h"
@@ -60,12 +62,12 @@ void AuthService::Hello(const QJsonObject& request, const Reply& reply) {
 }
 
 void AuthService::CreateAccount(const QJsonObject& request, const Reply& reply) {
-    accounts.Create(Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
+    accounts.Create(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
                     SendError(reply));
 }
 
 void AuthService::SignIn(const QJsonObject& request, const Reply& reply) {
-    accounts.SignIn(Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
+    accounts.SignIn(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
                     SendError(reply));
 }
 
@@ -74,12 +76,12 @@ void AuthService::Reload(const QJsonObject& request, const Reply& reply) {
 }
 
 void AuthService::Reauthenticate(const QJsonObject& request, const Reply& reply) {
-    accounts.Reauthenticate(TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
+    accounts.Reauthenticate(reply.To(), TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
                             SendError(reply));
 }
 
 void AuthService::ChangePassword(const QJsonObject& request, const Reply& reply) {
-    accounts.ChangePassword(TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
+    accounts.ChangePassword(reply.To(), TokenHashIn(request), Json::TextAt(request, "password"), SendAccount(reply),
                             SendError(reply));
 }
 
@@ -121,8 +123,16 @@ void AuthService::Recheck(Session& session) {
     } catch (const ProtocolError& error) {
         // Not knowing is no reason to sign a student out; their next hello will tell.
         if (error.Code() == ErrorCode::StorageFailed) return session.Close();
-        session.SpeakFor({Caller::Role::Refused});
-        session.Send(R"({"event":"signedOut"})");
+        const QString ended = session.GetCaller().tokenHash;
+        // The refusal keeps the token, so that the event is told only while no hello has come since.
+        session.SpeakFor({.role = Caller::Role::Refused, .tokenHash = ended});
+        // After the reply to the request that ended the sign-in, which may have come on this connection.
+        QTimer::singleShot(0, &session, [&session, ended] {
+            const Caller& caller = session.GetCaller();
+            if (caller.role == Caller::Role::Refused && caller.tokenHash == ended) {
+                session.Send(R"({"event":"signedOut"})");
+            }
+        });
     }
 }
 

@@ -1,6 +1,5 @@
 #include "server/http/Doorway.h"
 
-#include <QRegularExpression>
 #include <QSslSocket>
 
 #include "server/http/Pictures.h"
@@ -22,10 +21,19 @@ QTimer* DeadlineOf(const QTcpSocket* socket) {
     return socket->findChild<QTimer*>(deadlineName);
 }
 
+/// The head's Content-Length, 0 without one. -1 for one that is not a number or comes twice: Qt's parser might read
+/// another body from it than the limit was checked for.
 qint64 DeclaredBodyBytes(const QByteArray& head) {
-    static const QRegularExpression header(R"(\ncontent-length:\s*(\d+))", QRegularExpression::CaseInsensitiveOption);
-    const QString digits = header.match(QString::fromLatin1(head)).captured(1);
-    return digits.size() > 18 ? std::numeric_limits<qint64>::max() : digits.toLongLong();
+    std::optional<qint64> declared;
+    for (const QByteArray& line : head.split('\n').sliced(1)) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0 || line.first(colon).toLower() != "content-length") continue;
+        const QByteArray digits = line.sliced(colon + 1).trimmed();
+        if (declared || digits.isEmpty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return -1;
+        declared = digits.size() > 18 ? std::numeric_limits<qint64>::max() : digits.toLongLong();
+    }
+    return declared.value_or(0);
 }
 
 void Refuse(QTcpSocket* socket, const QByteArray& status, const QString& message) {
@@ -96,7 +104,8 @@ void Doorway::incomingConnection(qintptr descriptor) {
             PassOn(socket, start.first(end));
         } else if (start.size() == maxHeadBytes) {
             socket->disconnect(waiting);
-            socket->deleteLater();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            Refuse(socket, "431 Request Header Fields Too Large", "The head of a request holds at most 16 KiB");
         }
     });
 }
@@ -122,6 +131,7 @@ void Doorway::PassOn(QTcpSocket* socket, const QByteArray& head) {
     DeadlineOf(socket)->start(timeForExchange);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     const qint64 bodyBytes = DeclaredBodyBytes(head);
+    if (bodyBytes < 0) return Refuse(socket, "400 Bad Request", "Give one Content-Length, as a number");
     if (bodyBytes > maxBodyBytes) return Refuse(socket, "413 Content Too Large", Pictures::tooLarge);
     if (head.toLower().contains("\ntransfer-encoding")) {
         return Refuse(socket, "411 Length Required", "Content-Length is needed");

@@ -50,6 +50,11 @@ void SocketSession::Close() {
     deleteLater();
 }
 
+void SocketSession::Reject(const QString& reason) {
+    if (!closed) socket->close(QWebSocketProtocol::CloseCodeWrongDatatype, reason);
+    Close();
+}
+
 void SocketSession::Beat() {
     if (++silentBeats > 3) return Close();
     if (silentBeats > 1) socket->ping();

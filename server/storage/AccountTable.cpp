@@ -48,13 +48,15 @@ std::optional<SignInRow> AccountTable::FindSignIn(const QString& tokenHash) {
 
 void AccountTable::PutSignIn(const SignInRow& signIn) {
     const QString& uid = signIn.account.uid;
+    // The order tells apart the proofs of one second, which would otherwise all count as the newest.
     database.Run(
-        "INSERT INTO sign_ins VALUES (?, ?, ?) ON CONFLICT (token_hash) DO UPDATE SET proved_at = excluded.proved_at",
-        {signIn.tokenHash, uid, signIn.provedAt});
+        "INSERT INTO sign_ins VALUES (?, ?, ?, (SELECT COALESCE(MAX(proved_order), 0) + 1 FROM sign_ins WHERE uid = ?))"
+        " ON CONFLICT (token_hash) DO UPDATE SET proved_at = excluded.proved_at, proved_order = excluded.proved_order",
+        {signIn.tokenHash, uid, signIn.provedAt, uid});
     database.Run(
-        "DELETE FROM sign_ins WHERE uid = ? AND proved_at <"
-        " (SELECT proved_at FROM sign_ins WHERE uid = ? ORDER BY proved_at DESC LIMIT 1 OFFSET ?)",
-        {uid, uid, maxSignInsPerAccount - 1});
+        "DELETE FROM sign_ins WHERE uid = ? AND token_hash NOT IN (SELECT token_hash FROM sign_ins WHERE uid = ?"
+        " ORDER BY proved_order DESC, proved_at DESC LIMIT ?)",
+        {uid, uid, maxSignInsPerAccount});
     database.AnnounceAccount(uid);
 }
 

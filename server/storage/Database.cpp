@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 constexpr const char* documentsChannel = "tavimo_documents";
 constexpr const char* accountsChannel = "tavimo_accounts";
 
@@ -28,12 +28,20 @@ constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE,"
     " password_hash TEXT NOT NULL, disabled INTEGER NOT NULL, failures INTEGER NOT NULL, locked_until BIGINT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS sign_ins (token_hash TEXT PRIMARY KEY,"
-    " uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, proved_at BIGINT NOT NULL)",
+    " uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, proved_at BIGINT NOT NULL,"
+    " proved_order BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS sign_ins_by_uid ON sign_ins (uid)",
     "CREATE TABLE IF NOT EXISTS resets (token_hash TEXT PRIMARY KEY,"
     " uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, expires_at BIGINT NOT NULL)",
     "INSERT INTO counters VALUES ('version', 0) ON CONFLICT DO NOTHING",
 };
+
+/// The step from each version to the next, from 1 up. The tables above are those of the newest version.
+constexpr const char* upgrades[] = {
+    // Sign-ins made before it come before all that are made after it.
+    "ALTER TABLE sign_ins ADD COLUMN proved_order BIGINT NOT NULL DEFAULT 0",
+};
+static_assert(std::size(upgrades) == schemaVersion - 1);
 
 [[noreturn]] void Fail(const QSqlError& error) {
     const QString reason = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
@@ -112,10 +120,31 @@ void Database::CreateTables() {
             Execute(QString(statement).replace("SORTED", isPostgreSql ? "TEXT COLLATE \"C\"" : "TEXT"));
         }
         Run("INSERT INTO counters VALUES ('schema', ?) ON CONFLICT DO NOTHING", {schemaVersion});
-        if (Run("SELECT value FROM counters WHERE name = 'schema'")[0][0].toInt() != schemaVersion) {
+        const int found = Run("SELECT value FROM counters WHERE name = 'schema'")[0][0].toInt();
+        int version = found;
+        for (; version >= 1 && version < schemaVersion; ++version) Execute(upgrades[version - 1]);
+        if (version != schemaVersion) {
             throw ProtocolError(ErrorCode::StorageFailed, "The database belongs to another version of the server");
         }
+        Run("UPDATE counters SET value = ? WHERE name = 'schema'", {version});
+        // Version 1 let DEL and the C1 controls into paths. Such a document could be neither read nor deleted now.
+        if (found == 1) RemoveUnnamableDocuments();
     });
+}
+
+void Database::RemoveUnnamableDocuments() {
+    for (const QVariantList& row : Run("SELECT collection, id FROM documents")) {
+        const QString collection = row[0].toString();
+        const QString id = row[1].toString();
+        try {
+            (void)CollectionPath::Parse(collection).Document(id);
+            continue;
+        } catch (const ProtocolError&) {
+        }
+        Run("DELETE FROM documents WHERE collection = ? AND id = ?", {collection, id});
+        const QByteArray shown = QUrl::toPercentEncoding(collection + '/' + id, "/");
+        qWarning("Removed the document %s, whose path holds a control character", shown.constData());
+    }
 }
 
 void Database::Execute(const QString& sql) {

@@ -43,6 +43,7 @@ signals:
 private:
     void Open();
     void CreateTables();
+    void RemoveUnnamableDocuments();
     void Execute(const QString& sql);
     void Notify(const char* channel, const QStringList& items);
     void ReconnectIfLost();

@@ -56,7 +56,7 @@ void Committer::ApplyOnce(Job& job, qint64 version, Timestamp now) {
     const Commit& commit = job.commit;
     if (commit.writer.isEmpty()) return Apply(job, version, now);
 
-    WriterRow writer = writers.Get((job.caller.IsTeacher() ? "teacher" : job.caller.uid) + '/' + commit.writer);
+    WriterRow writer = writers.Get(job.caller.Account() + '/' + commit.writer);
     if (commit.sequence <= writer.settled) return Repeat(job, std::nullopt);
     if (writer.outcomes.contains(commit.sequence)) return Repeat(job, writer.outcomes[commit.sequence]);
 

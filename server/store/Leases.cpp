@@ -13,7 +13,7 @@ constexpr auto leaseTime = 1s;
 
 void Leases::Acquire(const DocumentPath& path, const Reply& reply, std::function<void()> read) {
     Line& line = lines[path];
-    line.waiters.push_back({reply, std::move(read)});
+    line.waiters.Push(reply.To()->GetCaller().Account(), {reply, std::move(read)});
     if (line.holder) return;
 
     line.expiry = new QTimer(&timerOwner);
@@ -29,7 +29,7 @@ void Leases::Release(const DocumentPath& path, const Session* holder) {
 void Leases::Forget(const Session* session) {
     QList<DocumentPath> held;
     for (auto& [path, line] : lines) {
-        std::erase_if(line.waiters, [&](const Waiter& waiter) {
+        line.waiters.RemoveIf([&](const QString&, const Waiter& waiter) {
             if (waiter.reply.To() != session) return false;
             waiter.reply.Fail({ErrorCode::Unauthenticated, "The sign-in changed during the transaction"});
             return true;
@@ -41,14 +41,13 @@ void Leases::Forget(const Session* session) {
 
 void Leases::PassOn(const DocumentPath& path) {
     Line& line = lines.at(path);
-    if (line.waiters.empty()) {
+    if (line.waiters.IsEmpty()) {
         line.expiry->stop();
         line.expiry->deleteLater();
         lines.erase(path);
         return;
     }
-    const Waiter next = std::move(line.waiters.front());
-    line.waiters.pop_front();
+    const Waiter next = line.waiters.Pop();
     line.holder = next.reply.To();
     line.expiry->start(leaseTime);
     next.reply.FailOnError(next.read);

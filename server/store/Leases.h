@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QTimer>
-#include <deque>
 #include <map>
 
 #include "protocol/Path.h"
+#include "server/FairQueue.h"
 #include "server/Session.h"
 
 namespace Server {
 
 /// Lets the transactions on one document take turns. Without it, n students who read at once conflict n² times.
 /// It only saves work: the version check of the commit is what keeps transactions right.
+///
+/// The accounts that wait for a document take turns, so that a student who sends many reads holds up only themselves.
 class Leases {
 public:
     /// Calls `read` once it is this request's turn, which may be at once.
@@ -26,7 +28,8 @@ private:
     };
     struct Line {
         const Session* holder = nullptr;
-        std::deque<Waiter> waiters;
+        /// By account.
+        FairQueue<QString, Waiter> waiters;
         QTimer* expiry = nullptr;
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "course/topics/ProgressRechecks.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/FrameLoop.h"
 #include "platform/HttpClient.h"
@@ -40,4 +41,5 @@ struct Services {
     DocumentStore& store = client.Store();
     AuthService& auth = client.Auth();
     BackgroundWork background;
+    ProgressRechecks rechecks{settings, store, auth, background, device.clock};
 };

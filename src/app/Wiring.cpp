@@ -58,7 +58,8 @@ void WireAccounts(Engine& engine, Services& services) {
     const Options& options = services.options;
     const MailService mail{options.mailApiBaseUrl, options.mailApiKey, options.mailSenderAddress,
                            options.mailTemplateId};
-    engine.Provide(LoginManager::Needs{services.store, services.auth, services.background, services.device.clock});
+    engine.Provide(LoginManager::Needs{services.store, services.auth, services.folder, services.background,
+                                       services.device.clock});
     engine.Provide(RegisterManager::Needs{services.store, services.auth, services.folder, services.http,
                                           services.background, services.device.clock, mail, options.probePassword});
     // What a registration could not clean up before the app last ended.
@@ -88,7 +89,7 @@ void WireProfile(Engine& engine, Services& services) {
 
 void WireCourse(Engine& engine, Services& services) {
     AddScenes(engine, "Course", {SceneName::game, SceneName::topics, SceneName::lessonSlides});
-    engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network});
+    engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network, services.rechecks});
     engine.Provide(ChapterList::Needs{services.device.random});
     engine.Provide(TopicsManager::Needs{services.settings});
     engine.Provide(TestEngine::Needs{services.device.clock, services.device.random, services.background});

@@ -27,6 +27,9 @@ struct LessonProgressRecord {
     /// online. A record that was read and is malformed still fails where it is counted.
     [[nodiscard]] static Task<LessonProgressRecord> Read(DocumentReference record);
 
+    /// False when the record could not be read for want of the server, and so counted as empty.
+    [[nodiscard]] bool WasRead() const { return snapshot.has_value(); }
+
     /// Every entry counts, whatever it holds; none without the record or the field.
     [[nodiscard]] int CompletedCount() const { return static_cast<int>(CompletedLevels().size()); }
 

@@ -26,12 +26,17 @@ void CheckLength(const QString& path) {
     if (!FitsBytes(path, maxPathBytes)) throw ProtocolError::Invalid("The path is too long");
 }
 
+/// C0, DEL and C1: they do not show, so a name with one would pass for another.
+bool IsControl(QChar c) {
+    return c < u' ' || (c >= u'\x7f' && c <= u'\x9f');
+}
+
 }  // namespace
 
 bool Path::IsValidSegment(QStringView segment) {
     return !segment.isEmpty() && segment != u"." && segment != u".." && FitsBytes(segment, maxSegmentBytes) &&
            segment.isValidUtf16() &&
-           std::none_of(segment.begin(), segment.end(), [](QChar c) { return c == u'/' || c < u' '; });
+           std::none_of(segment.begin(), segment.end(), [](QChar c) { return c == u'/' || IsControl(c); });
 }
 
 Path::Checked Path::Check(const QString& text) {

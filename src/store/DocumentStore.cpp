@@ -39,6 +39,13 @@ DocumentStore::~DocumentStore() {
     departed->Abandon();
 }
 
+Future<> DocumentStore::Delivered() {
+    if (account) return account->queue->Delivered();
+    const Promise<> refused;
+    refused.Reject(signedOut);
+    return refused.GetFuture();
+}
+
 bool DocumentStore::IsBusy() const {
     return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
            (account && account->queue->IsSending()) || departed->IsSending();
@@ -97,9 +104,10 @@ Future<> DocumentStore::Apply(const AccountStore& writer, const Write& write) {
     return calls.Spawn(ApplySignedOut(write));
 }
 
-Future<> DocumentStore::RunTransaction(const AccountStore& runner, TransactionFunction function) {
+Future<> DocumentStore::RunTransaction(const AccountStore& runner, TransactionFunction function,
+                                       WhenTheLineIsDown whenDown) {
     try {
-        return transactions->Run(std::move(function), AccountOf(runner));
+        return transactions->Run(std::move(function), AccountOf(runner), whenDown);
     } catch (const StoreFailure& failure) {
         const Promise<> refused;
         refused.Reject(failure);
@@ -174,13 +182,13 @@ CollectionReference AccountStore::Collection(const QString& id) const {
     return {*this, id, store && Path::IsValidSegment(id)};
 }
 
-Future<> AccountStore::RunTransaction(TransactionFunction function) const {
+Future<> AccountStore::RunTransaction(TransactionFunction function, WhenTheLineIsDown whenDown) const {
     if (!store) {
         const Promise<> refused;
         refused.Reject(StoreFailure(ErrorCode::InvalidArgument, "The transaction was not made from a store"));
         return refused.GetFuture();
     }
-    return store->RunTransaction(*this, std::move(function));
+    return store->RunTransaction(*this, std::move(function), whenDown);
 }
 
 bool AccountStore::IsSignedIn() const {

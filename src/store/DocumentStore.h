@@ -28,8 +28,8 @@ public:
     [[nodiscard]] CollectionReference Collection(const QString& id) { return AccountStore(*this).Collection(id); }
 
     /// Runs `function` and applies its writes, all or none and never twice; after a conflict it is run again, and so it
-    /// is on the next connection when the line drops before the commit has gone out. Fails at once without the server,
-    /// when the line stays down, and with whatever `function` throws.
+    /// is on the next connection (see `WhenTheLineIsDown`) when the line is down or drops before the commit has gone
+    /// out. Fails at once without a network, when the line stays down, and with whatever `function` throws.
     ///
     /// The store owns the function until the end, also when the caller is gone: **capture by value, and never a
     /// screen.**
@@ -38,9 +38,13 @@ public:
     ///         const DocumentSnapshot stored = co_await transaction.Get(record);
     ///         transaction.Update(record, {{"score", stored.Int("score") + points}});
     ///     });
-    Future<> RunTransaction(TransactionFunction function) {
-        return AccountStore(*this).RunTransaction(std::move(function));
+    Future<> RunTransaction(TransactionFunction function, WhenTheLineIsDown whenDown = WhenTheLineIsDown::Wait) {
+        return AccountStore(*this).RunTransaction(std::move(function), whenDown);
     }
+
+    /// Ends once every write of the account that is signed in now has reached the server, however long that takes. It
+    /// fails when the account signs out first, or when nobody is signed in.
+    [[nodiscard]] Future<> Delivered();
 
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
     /// Writes, transactions and listeners that merely wait for the server to come back do not count.
@@ -61,7 +65,7 @@ private:
     Future<DocumentSnapshot> Read(const AccountStore& reader, const DocumentPath& path, Source source);
     Future<QuerySnapshot> Read(const AccountStore& reader, const Query& query, Source source);
     Future<> Apply(const AccountStore& writer, const Write& write);
-    Future<> RunTransaction(const AccountStore& runner, TransactionFunction function);
+    Future<> RunTransaction(const AccountStore& runner, TransactionFunction function, WhenTheLineIsDown whenDown);
     /// The account that `owner` acts as, which is none while nobody is signed in.
     [[nodiscard]] std::shared_ptr<AccountData> AccountOf(const AccountStore& owner) const;
 

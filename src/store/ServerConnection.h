@@ -31,8 +31,6 @@ public:
     [[nodiscard]] const QUrl& Server() const { return server; }
     [[nodiscard]] const StoreOptions& Options() const { return options; }
     [[nodiscard]] const Reachability& Network() const { return network; }
-    /// Whether requests go out now, as far as this client knows: the network is there and the line to the server open.
-    [[nodiscard]] bool IsOnline() const { return isOpen && network.IsReachable(); }
 
     /// Who the requests from now on speak for; empty for nobody.
     void SetToken(const QString& newToken);

@@ -5,33 +5,39 @@
 
 using namespace std::chrono_literals;
 
-Future<> TransactionRunner::Run(TransactionFunction function, std::shared_ptr<AccountData> account) {
-    return transactions.Spawn(RunToTheEnd(std::move(function), std::move(account)));
+Future<> TransactionRunner::Run(TransactionFunction function, std::shared_ptr<AccountData> account,
+                                WhenTheLineIsDown whenDown) {
+    return transactions.Spawn(RunToTheEnd(std::move(function), std::move(account), whenDown));
 }
 
-Task<> TransactionRunner::RunToTheEnd(TransactionFunction function, std::shared_ptr<AccountData> account) {
-    constexpr int mostRuns = 100;
+Task<> TransactionRunner::RunToTheEnd(TransactionFunction function, std::shared_ptr<AccountData> account,
+                                      WhenTheLineIsDown whenDown) {
+    // Reconnecting counts against the patience alone.
+    constexpr int mostConflicts = 100;
     ++running;
     const auto ended = qScopeGuard([this] { --running; });
 
-    // Without the server at the start, a transaction fails at once. A line that drops under it before its commit has
-    // gone out leaves nothing applied, so then it runs again on the next connection, for a while.
-    const bool startsOnline = connection.IsOnline();
+    // Without a network, a transaction fails at once. With one, a line that is down (the app has just started, or is
+    // reconnecting after a blip) or drops before the commit has gone out leaves nothing applied, so then it may run
+    // again on the next connection, for a while.
+    const bool mayWait = whenDown == WhenTheLineIsDown::Wait && connection.Network().IsReachable();
     std::optional<QDeadlineTimer> patience;
+    const StoreOptions& options = connection.Options();
+    Backoff reconnects(options.firstRetryDelay, options.longestRetryDelay);
     Backoff pauses(10ms, 2s);
-    for (int run = 1;; ++run) {
+    for (int conflicts = 0;;) {
         std::optional<Commit> commit;
         try {
             commit = co_await Prepare(function, account);
         } catch (const ProtocolError& error) {
-            if (error.Code() != ErrorCode::NoConnection || !startsOnline) throw StoreFailure(error);
-            if (!patience) patience.emplace(connection.Options().reconnectPatience);
+            if (error.Code() != ErrorCode::NoConnection || !mayWait) throw StoreFailure(error);
+            if (!patience) patience.emplace(options.reconnectPatience);
             if (patience->hasExpired()) throw StoreFailure(error);
         }
         if (!commit) {
             ++waiting;
             const auto back = qScopeGuard([this] { --waiting; });
-            co_await Pause(pauses.Next());
+            co_await Pause(reconnects.Next());
             continue;
         }
 
@@ -41,7 +47,7 @@ Task<> TransactionRunner::RunToTheEnd(TransactionFunction function, std::shared_
             co_return;
         } catch (const ProtocolError& error) {
             // A commit whose outcome is not known may have been applied, so it is never made again under a new number.
-            if (error.Code() != ErrorCode::Conflict || run == mostRuns) throw StoreFailure(error);
+            if (error.Code() != ErrorCode::Conflict || ++conflicts == mostConflicts) throw StoreFailure(error);
         }
         co_await Pause(pauses.Next());
     }

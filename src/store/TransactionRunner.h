@@ -14,12 +14,12 @@ public:
         : connection(connection), signedIn(signedIn) {}
 
     /// As `account`, which is none for a transaction that was begun while nobody was signed in.
-    Future<> Run(TransactionFunction function, std::shared_ptr<AccountData> account);
+    Future<> Run(TransactionFunction function, std::shared_ptr<AccountData> account, WhenTheLineIsDown whenDown);
     /// Whether a transaction is under way, other than one that merely waits for the server to come back.
     [[nodiscard]] bool IsBusy() const { return running > waiting; }
 
 private:
-    Task<> RunToTheEnd(TransactionFunction function, std::shared_ptr<AccountData> account);
+    Task<> RunToTheEnd(TransactionFunction function, std::shared_ptr<AccountData> account, WhenTheLineIsDown whenDown);
     /// Runs the function, after the account's earlier writes. Nothing is applied yet.
     Task<Commit> Prepare(TransactionFunction function, std::shared_ptr<AccountData> account);
     /// Sends the commit until its outcome is known, or patience runs out.

@@ -70,9 +70,23 @@ Future<> WriteQueue::Flush() {
     return flushed.GetFuture();
 }
 
+Future<> WriteQueue::Delivered() {
+    Load();
+    const Promise<> delivered;
+    if (isClosed) {
+        delivered.Reject(StoreFailure(signInEnded));
+    } else if (entries.empty()) {
+        delivered.Resolve();
+    } else {
+        deliveries.push_back(delivered);
+    }
+    return delivered.GetFuture();
+}
+
 void WriteQueue::Close() {
     isClosed = true;
     Park(signInEnded);
+    for (const Promise<>& delivered : std::exchange(deliveries, {})) delivered.Reject(StoreFailure(signInEnded));
 }
 
 void WriteQueue::Refuse() {
@@ -95,6 +109,7 @@ qsizetype WriteQueue::Drop() {
 
 void WriteQueue::Abandon() {
     flushes.clear();
+    deliveries.clear();
     for (Entry& entry : entries) {
         if (entry.caller) entry.caller.emplace();
     }
@@ -141,6 +156,7 @@ void WriteQueue::SendNext() {
     Load();
     if (entries.empty()) {
         for (const Promise<>& flushed : std::exchange(flushes, {})) flushed.Resolve();
+        for (const Promise<>& delivered : std::exchange(deliveries, {})) delivered.Resolve();
         return;
     }
 

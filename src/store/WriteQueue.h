@@ -19,6 +19,8 @@ public:
     Future<> Add(const Write& write);
     /// Ends when every write has reached the server, and fails when they have to wait.
     Future<> Flush();
+    /// Ends when every write has reached the server, however long that takes, and fails when the queue is closed first.
+    Future<> Delivered();
     [[nodiscard]] bool IsSending() const { return isSending; }
     /// Whether no write waits, also on disk.
     [[nodiscard]] bool IsEmpty();
@@ -73,6 +75,7 @@ private:
 
     std::deque<Entry> entries;
     std::vector<Promise<>> flushes;
+    std::vector<Promise<>> deliveries;
     bool isLoaded = false;
     bool isSending = false;
     bool isClosed = false;

@@ -22,6 +22,8 @@ protected:
         QString fullName = "Grace Hopper";
         QString email = "grace@example.org";
         QString classCode = "TAVIMO1";
+
+        bool operator==(const Applicant&) const = default;
     };
 
     AccountsTest();

@@ -138,6 +138,113 @@ TEST_F(FirstLogin, SigningInWithTheChosenPasswordFinishesAnActivationThatWasLeft
     EXPECT_EQ(server.List("activity_logs").size(), 1);
 }
 
+TEST_F(FirstLogin, AfterACutActivationTheTemporaryPasswordAsksForTheChosenOneAndCountsOnce) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "cobol1");
+    Type("confirmPasswordInput", "cobol1");
+    uid = TapAndCutOnceSignedIn("changePasswordButton");
+    GoOnline();
+
+    // On another device, which has no note of the activation.
+    const QTemporaryDir otherDevice;
+    options.dataFolder = otherDevice.path();
+    Launch();
+    Open(SceneName::login);
+    // Five tries that each counted twice would lock the account.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        LogIn(email, tempPassword);
+        EXPECT_EQ(TextOf("feedbackText"), "Your account has been created. Please sign in with the password you chose.");
+        EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+        EXPECT_FALSE(IsSignedIn());
+    }
+    Review("login-chosen-password");
+    // Having given the temporary password here, the student may finish with their own.
+    LogIn(email, "cobol1");
+    WaitForScene(SceneName::menu);
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid);
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    EXPECT_FALSE(server.Get(pendingPath));
+}
+
+TEST_F(FirstLogin, AnAccountMadeByAnyoneElseForTheAddressTakesNothingOver) {
+    const QString intruder = "not-grace";
+    const QString intruderUid = server.AddAccount(email, intruder);
+    LogIn(email, intruder);
+    EXPECT_EQ(TextOf("feedbackText"),
+              "To finish setting up your account, please sign in once with your temporary password.");
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    Review("login-temporary-password-first");
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_FALSE(server.Get(classPath + "/students/" + intruderUid));
+    EXPECT_EQ(Stored(pendingPath), pending);
+
+    // Whoever knows the temporary password is the student who registered.
+    LogIn(email, tempPassword);
+    EXPECT_EQ(TextOf("feedbackText"), "Your account has been created. Please sign in with the password you chose.");
+    LogIn(email, intruder);
+    WaitForScene(SceneName::menu);
+    uid = intruderUid;
+    EXPECT_EQ(StoredStudent()["status"], "active");
+}
+
+TEST_F(FirstLogin, ARetryThatLosesTheLineWhileItSignsInToTheAccountSaysSo) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "cobol1");
+    Type("confirmPasswordInput", "cobol1");
+    // The account is made, but the answer is lost.
+    proxy.HoldReplies();
+    awaitsAnswers = false;
+    TapWithoutWaiting("changePasswordButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return HasAccount(email); }));
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+    ExpectRefusal("Failed to create account. Please try again.");
+
+    // The next try finds the address taken, and the line drops as it signs in to see whether the account is its own.
+    GoOnline();
+    proxy.DelayReplies(std::chrono::milliseconds(50));
+    awaitsAnswers = false;
+    const qint64 seen = proxy.ReplyBytes();
+    TapWithoutWaiting("changePasswordButton");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen; })) << "the address is taken";
+    proxy.HoldReplies();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.HeldBytes() > 0; })) << "the sign-in is answered";
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+    ExpectRefusal("Failed to create account. Please try again.");
+
+    GoOnline();
+    Tap("changePasswordButton");
+    WaitForScene(SceneName::menu);
+}
+
+TEST_F(FirstLogin, AnActivationCutOnceItsRecordReadsActiveLeavesEveryProgressRecordBehindIt) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "cobol1");
+    Type("confirmPasswordInput", "cobol1");
+    proxy.DelayReplies(std::chrono::milliseconds(30));
+    awaitsAnswers = false;
+    TapWithoutWaiting("changePasswordButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
+    uid = GetServices().auth.CurrentUid();
+    ASSERT_TRUE(ProcessEventsUntil([this] {
+        const auto record = server.Get(StudentPath());
+        return record && record->value("status") == "active";
+    }));
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+
+    for (const auto& [path, fields] : progress.asKeyValueRange()) EXPECT_EQ(Stored(StudentPath(path)), fields) << path;
+    for (const QString& chapter : server.List(coursePath).keys()) {
+        EXPECT_EQ(server.List(StudentPath("chapterProgress/" + chapter + "/lessonProgress")).keys(),
+                  server.List(coursePath + '/' + chapter + "/lessons").keys())
+            << chapter;
+    }
+}
+
 TEST_F(FirstLogin, AnActivatedStudentWhoseLineDropsHearsNothingOfATemporaryPassword) {
     LogIn(email, tempPassword);
     ChoosePassword("cobol1", "cobol1");

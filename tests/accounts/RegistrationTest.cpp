@@ -11,6 +11,11 @@ using testing::MatchesRegex;
 
 namespace {
 
+QByteArray ContentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class Registration : public AccountsTest {
 protected:
     Registration() { Open(SceneName::registration); }
@@ -41,8 +46,21 @@ protected:
         Settle();
     }
 
+    /// Cuts the line as soon as the pending record has been written, before its answer.
+    void LoseTheAnswerToTheRecord() {
+        TapWithoutWaiting("regButton");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return log.Contains("[AddStudentToClass] Found classRef"); }));
+        proxy.HoldReplies();
+        awaitsAnswers = false;
+        ASSERT_TRUE(ProcessEventsUntil([this] { return server.Get(pendingPath).has_value(); }));
+        GoOffline();
+        ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+        awaitsAnswers = true;
+    }
+
     const QString pendingPath = classPath + "/students/grace@example.org";
     const QString leftovers = options.dataFolder + "/throw-away-accounts.json";
+    const QString unanswered = options.dataFolder + "/unanswered-registrations.json";
 };
 
 TEST_F(Registration, WritesThePendingRecordItsProgressAndTheLogEntry) {
@@ -179,6 +197,83 @@ TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
+TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTheNextTests) {
+    const auto notedPassword = [this](const QString& email) {
+        for (const QJsonValue entry : QJsonDocument::fromJson(ContentOf(leftovers))["accounts"].toArray()) {
+            if (entry["email"] == email) return entry["password"].toString();
+        }
+        return QString();
+    };
+    const Applicant grace, alan{"2026000003", "Alan Turing", "alan@example.org"},
+        linus{"2026000004", "Linus Pauling", "linus@example.org"};
+    // The next test is of another address, or of the same one.
+    for (const auto& [held, next] : {std::pair{grace, alan}, std::pair{linus, linus}}) {
+        FillIn(held);
+        // The line lets the checks' reads through one by one, and then holds back the request that makes the account.
+        const QByteArray notedBefore = ContentOf(leftovers);
+        proxy.HoldRequests();
+        awaitsAnswers = false;
+        TapWithoutWaiting("regButton");
+        while (ContentOf(leftovers) == notedBefore) {
+            ASSERT_TRUE(ProcessEventsUntil(
+                [&] { return proxy.HeldRequestBytes() > 0 || ContentOf(leftovers) != notedBefore; }));
+            if (ContentOf(leftovers) == notedBefore) proxy.PassHeldRequest();
+        }
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() > 0; }));
+        GoOffline();
+        awaitsAnswers = true;
+        Settle();
+        EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
+        const QString password = notedPassword(held.email);
+        ASSERT_FALSE(password.isEmpty());
+
+        GoOnline();
+        Register(next);
+        EXPECT_EQ(TextOf("feedbackText"), registeredText) << next.email;
+        EXPECT_EQ(notedPassword(held.email), password) << "while the request is on its way";
+
+        proxy.PassHeldRequest();
+        WaitUntil([&] { return HasAccount(held.email); }, "the late account");
+        Register(held == next ? Applicant{"2026000005", "Ada Byron", "byron@example.org"} : held);
+        EXPECT_EQ(TextOf("feedbackText"), registeredText);
+        EXPECT_FALSE(HasAccount(held.email)) << held.email;
+        EXPECT_FALSE(HasAccount(next.email)) << next.email;
+        EXPECT_EQ(notedPassword(held.email), "");
+    }
+}
+
+TEST_F(Registration, AThrowAwayAccountThatCannotBeNotedIsNeverMade) {
+    QDir().mkpath(leftovers);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "Error checking authentication");
+    EXPECT_TRUE(log.Contains("Could not write " + leftovers));
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    EXPECT_FALSE(server.Get(pendingPath));
+}
+
+TEST_F(Registration, ADamagedNoteOfThrowAwayAccountsIsKeptAsideAndWhatCanBeReadOfItStays) {
+    FillIn({});
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
+    ASSERT_TRUE(HasAccount("grace@example.org"));
+    QByteArray noted = ContentOf(leftovers);
+    // Cut short in the middle of a second entry.
+    noted.replace("]}", R"(,{"email":"ada@exa)");
+    QFile file(leftovers);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(noted);
+    file.close();
+
+    GoOnline();
+    Tap("regButton");
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    EXPECT_FALSE(HasAccount("grace@example.org"));
+    const QString aside = leftovers + ".damaged";
+    EXPECT_EQ(ContentOf(aside), noted);
+    EXPECT_FALSE(QFile(aside).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(log.Contains("throw-away-accounts.json was damaged; it is kept as " + aside));
+    EXPECT_FALSE(ContentOf(leftovers).contains("grace"));
+}
+
 TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
     options.mailApiBaseUrl.clear();
     Launch();
@@ -189,6 +284,62 @@ TEST_F(Registration, ShowsThePasswordWithoutAMailService) {
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
     Review("register-without-mail");
+}
+
+TEST_F(Registration, ARecordWhoseAnswerWasLostStillTellsThePasswordThatNoMailBrought) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    FillIn({});
+    LoseTheAnswerToTheRecord();
+    const QString password = TextOf("feedbackText").right(8);
+    EXPECT_THAT(TextOf("feedbackText").toStdString(),
+                MatchesRegex("No connection to the server: .*\n" + mailFailedText.toStdString() + ".{8}"));
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+    Review("register-lost-answer");
+    EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
+    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "the password has been shown";
+}
+
+TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRecord) {
+    FillIn({});
+    mail.Hold();
+    LoseTheAnswerToTheRecord();
+    EXPECT_THAT(TextOf("feedbackText").toStdString(), MatchesRegex("No connection to the server: [^\n]*"));
+    EXPECT_FALSE(QFile(unanswered).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+
+    GoOnline();
+    awaitsAnswers = false;
+    Tap("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    const QString password = MailedPassword();
+    EXPECT_EQ(TextOf("feedbackText"), "You have registered already. Your temporary password is: " + password);
+    EXPECT_EQ(ColorOf("feedbackText"), StatusColor::success);
+    Review("register-shown-again");
+    EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
+    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "shown once";
+    EXPECT_FALSE(log.Contains(password));
+
+    Tap("regButton");
+    EXPECT_TRUE(
+        ProcessEventsUntil([this] { return TextOf("feedbackText") == "Email already registered in this class"; }));
+    awaitsAnswers = true;
+    AnswerMail(500);
+}
+
+TEST_F(Registration, AnotherRegistrationOfTheAddressKeepsItsPasswordToItself) {
+    FillIn({});
+    mail.Hold();
+    LoseTheAnswerToTheRecord();
+    GoOnline();
+    // Registered again elsewhere, with a password of its own.
+    server.Merge(pendingPath, {{"tempPassword", HashPassword("Other123")}});
+    awaitsAnswers = false;
+    Tap("regButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+    awaitsAnswers = true;
+    AnswerMail(202);
 }
 
 TEST_F(Registration, ALateRefusalOfTheMailShowsThePasswordAndLogsNoSecret) {

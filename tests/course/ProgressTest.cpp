@@ -13,13 +13,13 @@ protected:
     }
 
     [[nodiscard]] StudentCourse Course() const {
-        DocumentStore& store = GetServices().store;
-        return {uid, Paths::Student(store, "cpp-beginners", uid), Paths::ChapterContent(store, "sample-teacher")};
+        return StudentCourse::Of(GetServices().store, uid, "cpp-beginners", "sample-teacher");
     }
 
     /// The progress that the server holds afterwards.
     double Update() {
-        Await(GetServices().background.Run(UpdateChapterProgress, device.clock, Course(), "unit-1", "first-steps"));
+        Await(GetServices().background.Run(UpdateChapterProgress, device.clock, GetServices().rechecks, Course(),
+                                           "unit-1", "first-steps"));
         return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble();
     }
 

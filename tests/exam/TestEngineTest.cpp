@@ -32,6 +32,18 @@ protected:
         return entries;
     }
 
+    /// Her two wins and her progress of 45 are on the server, and the teacher has removed her pre-test result. This
+    /// device has never read her lesson records when she takes the pre-test again offline.
+    void RetakeThePretestOffline() {
+        StoreWins("unit-1", "hello", 2);
+        server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 45}});
+        OpenWithPretest({{"choice", choice}});
+        StartTest("pretestCard");
+        GoOffline();
+        FinishTest();
+    }
+    double StoredProgress() { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(); }
+
     void ExpectEndedUnsaved() {
         EXPECT_TRUE(IsShown("testNotAvailable"));
         EXPECT_EQ(TextOf("notAvailableHead"), "Pre-test not available");
@@ -319,6 +331,63 @@ TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
     WaitUntil([&] { return Stored("questions/choice").contains("testCorrectList"); });
     EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
     EXPECT_FALSE(log.Contains("Error tracking answer result"));
+}
+
+TEST_F(Tests, AnAnswerGivenWhileTheAppReconnectsIsTrackedOnceTheServerIsBack) {
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    Enter(RightAnswer());
+    // The network is there, but the line to the server is down, as after a blip.
+    proxy.Cut();
+    WaitUntil([&] { return log.Contains("Lost the connection"); });
+    Tap("submitButton");
+    proxy.Restore();
+    WaitUntil([&] { return Stored("questions/choice").contains("testCorrectList"); });
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+    EXPECT_FALSE(log.Contains("Error tracking answer result"));
+}
+
+TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSaveReachesTheServer) {
+    RetakeThePretestOffline();
+    Tap("closeResultButton");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+
+    GoOnline();
+    WaitUntil([&] { return StoredProgress() == 45; });
+    OpenChapter("First Steps");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+}
+
+TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARestart) {
+    RetakeThePretestOffline();
+    WaitUntil([&] { return GetServices().background.IsIdle(); });
+    Launch();
+    GoOnline();
+    WaitUntil([&] { return StoredProgress() == 35; });
+
+    OpenChapter("First Steps");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+    EXPECT_EQ(StoredProgress(), 45);
+}
+
+TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {
+    StoreResult("first-steps", "pretest");
+    StoreWins("unit-1", "hello", 2);
+    StoreWins("unit-1", "output", 1);
+    OpenChapter("First Steps");
+    StartTest("posttestCard");
+    FinishTest([&] {
+        // Its questions are read online, and it is saved offline.
+        const QStringList counter = TextOf("currentItem").split(u'/');
+        if (counter.first() == counter.last()) GoOffline();
+        AnswerRightly();
+    });
+    Tap("closeResultButton");
+    // This device has never asked for her post-test results, and so cannot count the one that it has just saved.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 50% ");
+
+    GoOnline();
+    WaitUntil([&] { return StoredProgress() == 75; });
 }
 
 TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {

@@ -154,13 +154,17 @@ TEST_F(LiveClass, ThreeAppsPlayAWholeQuizThroughARestartOfTheServer) {
             EXPECT_EQ(answer.choiceText, picks[mate][index]);
             EXPECT_EQ(answer.selectedChoice, question.choices->indexOf(picks[mate][index]));
             EXPECT_EQ(answer.pointsEarned, isCorrect ? points[mate] : 0);
-            // The tracking is a transaction, and cannot wait for the server as answers and scores do.
-            if (index != duringRestart)
-                lists[isCorrect ? "realtimeCorrectList" : "realtimeIncorrectList"] << answer.uid;
+            lists[isCorrect ? "realtimeCorrectList" : "realtimeIncorrectList"] << answer.uid;
         }
+        // The tracking of an answer given while the server was away waits for it to come back.
+        const auto storedList = [&](const char* list) {
+            return Stored("questions/" + question.id).value(list, Array()).AsArray();
+        };
+        EXPECT_TRUE(ProcessEventsUntil([&] {
+            return storedList("realtimeCorrectList").size() + storedList("realtimeIncorrectList").size() >= 3;
+        })) << question.id;
         for (const char* list : {"realtimeCorrectList", "realtimeIncorrectList"}) {
-            const Value stored = Stored("questions/" + question.id).value(list, Array());
-            EXPECT_THAT(stored.AsArray(), testing::UnorderedElementsAreArray(lists[list])) << question.id;
+            EXPECT_THAT(storedList(list), testing::UnorderedElementsAreArray(lists[list])) << question.id;
         }
     }
 

@@ -264,6 +264,33 @@ TEST_F(LiveRound, AStudentWhoseConnectionDropsCarriesOnWithTheirScore) {
     EXPECT_EQ(StoredScore(), 225);
 }
 
+TEST_F(LiveRound, AScoreWhoseLineDropsIsConfirmedAtOnceAndOnlyTheTrackingWaitsForTheServer) {
+    options.store.reconnectPatience = std::chrono::hours(1);
+    EnterLobby();
+    OpenQuestion(0);
+    // The teacher holds the student's record, so that the score's read is still waiting when the line drops.
+    const DocumentPath record = DocumentPath::Parse(PlayerPath(uid));
+    server.Teacher().Call(Requests::GetWithLease(record));
+    const qint64 replied = proxy.ReplyBytes();
+    awaitsAnswers = false;
+    TapWithoutWaiting(ButtonOf("<iostream>"));
+    WaitForHost([&] { return proxy.ReplyBytes() > replied; }, "the answer record");
+    proxy.DropReplies();
+    server.Teacher().Send(Requests::Release({record}));
+
+    WaitForHost([&] { return log.Contains("Toast: Answer submitted! +100 points!"); }, "the toast");
+    EXPECT_THAT(ChoicesIn(yellow), ElementsAre("<iostream>"));
+    EXPECT_TRUE(log.Contains("[SCORE FALLBACK] Updated score via fallback method: 0 + 100 = 100"));
+    EXPECT_FALSE(Stored("questions/live-1").contains("realtimeCorrectList"));
+
+    proxy.Restore();
+    awaitsAnswers = true;
+    WaitForHost([&] { return Stored("questions/live-1").contains("realtimeCorrectList"); }, "the tracking");
+    EXPECT_EQ(Stored("questions/live-1")["realtimeCorrectList"], QStringList{uid});
+    WaitForHost([&] { return StoredScore() == 100; }, "the score");
+    EXPECT_FALSE(log.Contains("Error tracking answer result"));
+}
+
 TEST_F(LiveRound, PointsAreNotAddedAgainWhenOnlyTheReplyToTheirCommitWasLost) {
     options.store.commitPatience = {};
     EnterLobby();

@@ -58,9 +58,13 @@ TEST(Timestamps, ReadOffsetsAndDecimals) {
 TEST(Paths, RefuseBadSegments) {
     const CollectionPath classes("classes");
     EXPECT_EQ(classes.Document("7b").Collection("students").Document("a@b.c").Parent().Text(), "classes/7b/students");
-    for (const QString& bad : QStringList{"", ".", "..", "a/b", "a\nb", QString(QChar(0xd800)), QString(257, u'é')}) {
-        EXPECT_THROW((void)classes.Document(bad), ProtocolError) << bad;
-        EXPECT_THROW((void)DocumentPath::Parse("classes/" + bad), ProtocolError) << bad;
+    QStringList bad{"", ".", "..", "a/b", QString(QChar(0xd800)), QString(257, u'é')};
+    for (const char16_t control : {0x00, 0x0a, 0x1f, 0x7f, 0x80, 0x85, 0x9f})
+        bad.append(QString("a") + QChar(control) + 'b');
+    EXPECT_NO_THROW((void)classes.Document("\u00a0\u00e9\u200b"));
+    for (const QString& segment : bad) {
+        EXPECT_THROW((void)classes.Document(segment), ProtocolError) << segment;
+        EXPECT_THROW((void)DocumentPath::Parse("classes/" + segment), ProtocolError) << segment;
     }
     EXPECT_THROW((void)CollectionPath::Parse(""), ProtocolError);
     EXPECT_THROW((void)CollectionPath::Parse("classes/7b"), ProtocolError);

@@ -5,6 +5,7 @@
 #include "InProcessServer.h"
 #include "Steps.h"
 #include "Web.h"
+#include "protocol/Json.h"
 #include "server_support/HttpRecorder.h"
 
 using namespace Requests;
@@ -95,6 +96,37 @@ TEST_P(AccountRequests, DisablingSigningOutAndDeletingEndTheSignIn) {
     EXPECT_NE(server.AddAccount("bo@x", "password"), bo.uid);
 }
 
+TEST_P(AccountRequests, RequestsBehindTheEndOfASignInRunSignedOut) {
+    const QString progress = "classes/c/students/" + ada.uid + "/chapterProgress/1";
+    // Each group goes out in one network write, from a client that does not wait for replies.
+    ada.Send(SignOut(ada.token));
+    const qint64 write = ada.Send(Merge(progress, {{"progress", 1}}));
+    const qint64 read = ada.Send(Get(progress));
+    EXPECT_EQ(ada.OutcomeOf(write), "unauthenticated");
+    EXPECT_EQ(ada.OutcomeOf(read), "unauthenticated");
+    EXPECT_EQ(ada.NextEvent()["event"], "signedOut");
+
+    const auto signIn = [&] { return client.Call(SignIn("ada@x", Student::password))["token"].toString(); };
+    const QString ending = signIn();
+    const QString next = signIn();
+    ada.Call(Hello(ending));
+    ada.Send(SignOut(ending));
+    ada.Send(Hello(next));
+    EXPECT_EQ(ada.Outcome(Get(progress)), "ok");
+    ada.Call(Ping());
+    EXPECT_TRUE(ada.events.isEmpty()) << "the sign-in that ended was the one before the hello";
+
+    Student bo(server, "bo@x");
+    const QString record = "classes/c/students/" + bo.uid;
+    bo.Send(Reauthenticate(bo.token, Student::password));
+    const qint64 deletion = bo.Send(DeleteAccount(bo.token));
+    const qint64 creation = bo.Send(Set(record, {{"email", "bo@x"}}));
+    EXPECT_EQ(bo.OutcomeOf(deletion), "ok");
+    EXPECT_EQ(bo.OutcomeOf(creation), "unauthenticated");
+    EXPECT_EQ(bo.NextEvent()["event"], "signedOut");
+    EXPECT_EQ(server.Get(record), std::nullopt);
+}
+
 TEST_P(AccountRequests, MailedLinkSetsANewPasswordOnce) {
     client.Call(SendPasswordReset("Ada@x"));
     const HttpRecorder::Request request = mail.AwaitRequest();
@@ -179,6 +211,31 @@ TEST_F(AccountTimes, ChangesNeedARecentProofWithTheSameToken) {
     }
     EXPECT_EQ(Outcome(Reauthenticate(token, "password")), "ok");
     EXPECT_EQ(Outcome(DeleteAccount(token)), "ok");
+}
+
+TEST_F(AccountTimes, AnAccountKeepsItsNewestTwoHundredSignIns) {
+    // In three rounds of sign-ins that are sent at once, all in the same second.
+    QList<QStringList> rounds(3);
+    for (QStringList& tokens : rounds) {
+        for (int i = 0; i < 100; ++i)
+            session.Say(R"({"id": 1, "op": "signIn", "email": "ada@x", "password": "password"})");
+        session.AwaitAnswers();
+        for (const QByteArray& reply : std::exchange(session.received, {}))
+            tokens.append(Json::ParseObject(reply)["token"].toString());
+        ASSERT_EQ(tokens.size(), 100);
+    }
+    const auto valid = [&](const QStringList& tokens) {
+        return std::ranges::count_if(tokens, [&](const QString& t) { return Outcome(Reload(t)) == "ok"; });
+    };
+    EXPECT_EQ(Outcome(Reload(token)), "unauthenticated");
+    EXPECT_EQ(valid(rounds[0]), 0);
+    EXPECT_EQ(valid(rounds[1]), 100);
+    EXPECT_EQ(valid(rounds[2]), 100);
+
+    EXPECT_EQ(Outcome(Reauthenticate(rounds[1][0], "password")), "ok");
+    EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
+    EXPECT_EQ(Outcome(Reload(rounds[1][0])), "ok") << "a new proof makes a sign-in new";
+    EXPECT_EQ(valid(rounds[1] + rounds[2]), 199);
 }
 
 TEST_F(AccountTimes, ResetLinkEndsAfterAnHourOrWithTheAddress) {

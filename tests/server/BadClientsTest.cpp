@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include "Conversation.h"
@@ -35,18 +36,59 @@ TEST_F(BadClients, MalformedRequestGetsAnError) {
         EXPECT_EQ(client.Outcome(Json::ParseObject(request)), "invalid-argument") << request.toStdString();
 }
 
-TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnection) {
-    const QByteArray messages[] = {
-        "\xff\xfe not JSON",
-        "[1]",
-        R"({"op": "ping"})",
-        R"({"id": 1, "a": )" + QByteArray(500'000, '['),
-        R"({"id": 1, "op": "ping", "padding": ")" + QByteArray(Protocol::maxMessageBytes, 'x') + "\"}",
+TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
+    Student ada(server, "ada@x");
+    server.Set("questions/q", {});
+    // %1 stands for the character, %2 for the student's own record.
+    const QString asStudent[] = {
+        R"({"op": "get", "path": "questions/q%1"})",
+        R"({"op": "get", "path": "questions/q%1", "lease": true})",
+        R"({"op": "list", "path": "%2/chapterProgress%1"})",
+        R"({"op": "listen", "path": "%2/chapterProgress/1%1"})",
+        R"({"op": "listen", "path": "%2/chapterProgress/1%1/lessonProgress"})",
+        R"({"op": "release", "paths": ["questions/q%1"]})",
+        R"({"op": "commit", "writes": [{"kind": "set", "path": "%2/chapterProgress/1%1", "fields": {}}]})",
+        R"({"op": "commit", "writes": [{"kind": "merge", "path": "%2/chapter%1Progress/1", "fields": {}}]})",
+        R"({"op": "commit", "writes": [{"kind": "update", "path": "%2/testHistory/t%1", "fields": {}}]})",
+        R"({"op": "commit", "writes": [{"kind": "delete", "path": "activity_logs/%1"}]})",
+        R"({"op": "commit", "writes": [], "reads": [{"path": "questions/q%1", "version": 1}]})",
+        // A pending record, which anybody may create.
+        R"({"op": "commit", "writes": [{"kind": "set", "path": "classes/c/students/pat%1@x",
+            "fields": {"email": "pat%1@x", "status": "pending"}}]})",
     };
-    for (const QByteArray& message : messages) {
+    const QString asTeacher[] = {
+        R"({"op": "commit", "writes": [{"kind": "set", "path": "classes/c%1", "fields": {}}]})",
+        R"({"op": "export", "path": "classes/c%1"})",
+        R"({"op": "deleteTree", "path": "classes%1"})",
+    };
+    const auto send = [&](RawClient& client, QString request, const char* character) {
+        request.replace("%1", character).replace("%2", "classes/c/students/" + ada.uid);
+        EXPECT_EQ(client.Outcome(Json::ParseObject(request.toUtf8())), "invalid-argument") << request.toStdString();
+    };
+    for (const char* character : {R"(\u0001)", R"(\u001f)", R"(\u007f)", R"(\u0080)", R"(\u0085)", R"(\u009f)"}) {
+        for (const QString& request : asStudent) send(ada, request, character);
+        for (const QString& request : asTeacher) send(server.Teacher(), request, character);
+    }
+    const QRegularExpression control(R"([\x{0}-\x{1f}\x{7f}-\x{9f}])");
+    for (const QJsonValue document : server.Teacher().Call(Requests::Export({}))["documents"].toArray())
+        EXPECT_FALSE(document["path"].toString().contains(control)) << document["path"].toString();
+}
+
+TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnectionWithACode) {
+    using enum QWebSocketProtocol::CloseCode;
+    const std::pair<QByteArray, QWebSocketProtocol::CloseCode> messages[] = {
+        {"\xff\xfe not JSON", CloseCodeWrongDatatype},
+        {"[1]", CloseCodeWrongDatatype},
+        {R"({"op": "ping"})", CloseCodeWrongDatatype},
+        {R"({"id": 1, "a": )" + QByteArray(500'000, '['), CloseCodeWrongDatatype},
+        {R"({"id": 1, "op": "ping", "padding": ")" + QByteArray(Protocol::maxMessageBytes, 'x') + "\"}",
+         CloseCodeTooMuchData},
+    };
+    for (const auto& [message, code] : messages) {
         RawClient client(server.Url());
         client.socket.sendBinaryMessage(message);
         EXPECT_TRUE(client.AwaitClose()) << message.left(40).toStdString();
+        EXPECT_EQ(client.socket.closeCode(), code) << message.left(40).toStdString();
     }
 }
 
@@ -94,6 +136,27 @@ TEST_F(BadClients, BrokenHttpHarmsNobody) {
         EXPECT_TRUE(ProcessEventsUntil([&] {
             return socket.state() == QAbstractSocket::UnconnectedState || socket.peek(10) == "HTTP/1.1 4";
         })) << request.left(90).toStdString();
+    }
+}
+
+TEST_F(BadClients, BadHttpHeadGetsAStatus) {
+    const std::pair<QByteArray, QByteArray> requests[] = {
+        {QByteArray(100'000, 'A'), "431"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nCookie: " + QByteArray(16 << 10, 'c') + "\r\n\r\n", "431"},
+        {"GET /ws HTTP/1.1\r\nHost: x\r\nCookie: " + QByteArray(16 << 10, 'c') + "\r\n\r\n", "431"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\nhello", "400"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\ncontent-length: 1\r\n\r\nx", "400"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length: 5, 0\r\n\r\nhello", "400"},
+        {"GET /reset HTTP/1.1\r\nHost: x\r\nContent-Length:  0 \r\n\r\n", "410"},
+    };
+    for (const auto& [request, status] : requests) {
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", server.Port());
+        socket.write(request);
+        EXPECT_TRUE(ProcessEventsUntil([&] {
+            return socket.peek(12).size() == 12 || socket.state() == QAbstractSocket::UnconnectedState;
+        })) << request.left(90).toStdString();
+        EXPECT_EQ(socket.peek(12), "HTTP/1.1 " + status) << request.left(90).toStdString();
     }
 }
 

@@ -51,6 +51,7 @@ TEST(Import, OfABadFileSaysWhereAndWritesNothing) {
         {"\n\"b/x\": {\"n\": 01x}", "line 2, column"},
         {R"("b": {})", R"(document "b": b is a collection)"},
         {R"("b/x": [])", R"(document "b/x": expected an object)"},
+        {R"("b/x\u0085": {})", "cannot be a segment of a path"},
         {R"("b/x": {"at": {"$timestamp": "noon"}})", R"(document "b/x": field "at": $timestamp)"},
         {R"("b/x": {"text": ")" + QByteArray(2 << 20, 'x') + "\"}", "b/x: a document holds at most"},
     };

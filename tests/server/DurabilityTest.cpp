@@ -2,6 +2,7 @@
 
 #include "Steps.h"
 #include "Web.h"
+#include "server/storage/Database.h"
 
 using Kind = Write::Kind;
 
@@ -80,6 +81,29 @@ TEST(FullDisk, IsAnErrorAndTheSameCommitGoesThroughLater) {
     EXPECT_EQ(teacher.Outcome(commit), "ok");
     server.Restart();
     EXPECT_EQ(server.List("a").keys(), (QStringList{"new", "old"}));
+}
+
+TEST(Upgrade, KeepsWhatAnEarlierVersionStoredAndDropsPathsItNoLongerTakes) {
+    TestServer server;
+    Student ada(server, "ada@x");
+    server.Import({{"activity_logs/kept", {}}, {"activity_logs/kept/notes/n", {}}});
+    server.Kill();
+    {
+        // As the first version left it, which took DEL and the C1 controls in paths.
+        Server::Database database(server.DataFolder() + "/tavimo.db");
+        database.Run("ALTER TABLE sign_ins DROP COLUMN proved_order");
+        database.Run("UPDATE counters SET value = 1 WHERE name = 'schema'");
+        database.Run(
+            "INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'), ('activity_logs/\xc2\x85/x', 'y', 2, '{}')");
+    }
+    server.Restart();
+    RawClient client(server.Url());
+    EXPECT_EQ(client.Call(Requests::Reload(ada.token))["uid"], ada.uid);
+    EXPECT_EQ(client.Call(Requests::SignIn("ada@x", Student::password))["uid"], ada.uid);
+    EXPECT_EQ(server.Command({"export"}).exitCode, 0);
+    EXPECT_EQ(server.List("activity_logs").keys(), QStringList{"kept"});
+    EXPECT_EQ(server.List("activity_logs/kept/notes").keys(), QStringList{"n"});
+    EXPECT_THAT(server.Log().toStdString(), testing::HasSubstr("Removed the document activity_logs/a%7F"));
 }
 
 class TwoServers : public testing::Test {

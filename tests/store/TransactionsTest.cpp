@@ -144,30 +144,65 @@ TEST_P(Transactions, WaitForTheNextConnectionWhenTheLineDropsAndAreAppliedOnce) 
     EXPECT_EQ(OnServer(student), (Fields{{"coins", 1}}));
 }
 
-TEST_P(Transactions, FailAtOnceOfflineAndInTheEndOnALineThatStaysDown) {
+TEST_P(Transactions, FailAtOnceWithoutANetworkAndInTheEndOnALineThatStaysDown) {
     TestDevice& bob = classmates.emplace_back(server.Url(), Patient());
     bob.CreateAccount("bob@example.org");
-    const auto failsAtOnce = [&] {
-        const Future<> append = AppendOwnUid(bob);
-        EXPECT_TRUE(ProcessEventsUntil([&] { return append.IsDone(); }, 5s)) << "its patience is a minute";
-        return ErrorOf(append) == ErrorCode::NoConnection;
-    };
     bob.network.SetReachable(false);
-    EXPECT_TRUE(failsAtOnce()) << "without a network";
-    bob.network.SetReachable(true);
-    Await(AppendOwnUid(bob));
+    const Future<> append = AppendOwnUid(bob);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return append.IsDone(); }, 5s)) << "its patience is a minute";
+    EXPECT_EQ(ErrorOf(append), ErrorCode::NoConnection);
+
+    AwaitQueueSent();
+    for (const auto fault : {&FaultProxy::DropReplies, &FaultProxy::Cut}) {
+        (device.proxy.*fault)();
+        EXPECT_EQ(ErrorOf(AppendOwnUid(device)), ErrorCode::NoConnection);
+        device.proxy.Restore();
+    }
+    AwaitQueueSent();
+    EXPECT_FALSE(server.Get("questions/q1")->contains("testCorrectList"));
+}
+
+TEST_P(Transactions, BegunWhileTheLineIsDownRunOnTheNextConnection) {
+    TestDevice& bob = classmates.emplace_back(server.Url(), Patient());
+    const QString bobsUid = bob.CreateAccount("bob@example.org");
     const int drops = log.Count("Lost the connection");
     bob.proxy.Cut();
     ASSERT_TRUE(ProcessEventsUntil([&] { return log.Count("Lost the connection") > drops; }));
-    EXPECT_TRUE(failsAtOnce()) << "after the server was lost";
+    const int refused = bob.proxy.RefusedConnections();
+    const Future<> append = AppendOwnUid(bob);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return bob.proxy.RefusedConnections() > refused + 2; }));
+    EXPECT_FALSE(append.IsDone());
+    bob.proxy.Restore();
+    EXPECT_EQ(ErrorOf(append), std::nullopt);
+    EXPECT_EQ(StoredList(), Array{bobsUid});
+}
 
-    AwaitQueueSent();
-    device.proxy.DropReplies();
-    const Future<> append = AppendOwnUid(device);
-    EXPECT_EQ(ErrorOf(append), ErrorCode::NoConnection);
-    device.proxy.Restore();
-    AwaitQueueSent();
-    EXPECT_EQ(StoredList(), Array{bob.Auth().CurrentUid()});
+TEST_P(Transactions, KeepTheirWholeBudgetOfConflictsAfterALongWaitForTheLine) {
+    TestDevice& bob = classmates.emplace_back(server.Url(), Patient());
+    const QString bobsUid = bob.CreateAccount("bob@example.org");
+    const DocumentReference question = bob.Document("questions/q1");
+    // The line comes back on the attempt that would have been the last but one, had every attempt counted.
+    constexpr int attemptsWhileDown = 99;
+    int runs = 0;
+    std::optional<Promise<>> teacherHasWritten;
+    bob.proxy.Cut();
+    const Future<> done = bob.Store().RunTransaction([&](StoreTransaction& transaction) -> Task<> {
+        if (++runs == attemptsWhileDown) bob.proxy.Restore();
+        const DocumentSnapshot stored = co_await transaction.Get(question);
+        if (runs < attemptsWhileDown + 2) {
+            teacherHasWritten.emplace();
+            co_await teacherHasWritten->GetFuture();
+        }
+        transaction.Update(question, {{"testCorrectList", stored.List("testCorrectList") << bobsUid}});
+    });
+    for (int conflict = 0; conflict < 2; ++conflict) {
+        ASSERT_TRUE(ProcessEventsUntil([&] { return teacherHasWritten && !teacherHasWritten->GetFuture().IsDone(); }));
+        server.Set("questions/q1", {{"question", Format("What is {0} + 1?", conflict)}});
+        teacherHasWritten->Resolve();
+    }
+    EXPECT_EQ(ErrorOf(done), std::nullopt);
+    EXPECT_EQ(runs, attemptsWhileDown + 2);
+    EXPECT_EQ(StoredList(), Array{bobsUid});
 }
 
 TEST_P(Transactions, LearnTheOutcomeOfACommitWhoseReplyWasLost) {

@@ -36,7 +36,31 @@ public:
         deleteLater();
     }
 
+    /// Closes the client's side; the server's stays open while requests of the client are held for it.
+    void CutClient() {
+        if (requests.empty()) return Close();
+        client->disconnect(this);
+        client->abort();
+        hasClient = false;
+    }
+
+    [[nodiscard]] bool HasClient() const { return hasClient; }
+
+    /// The oldest held request, or all of them.
+    void PassRequests(bool all) {
+        while (!requests.empty() && !serverHasGone) {
+            server.write(requests.front());
+            requests.pop_front();
+            if (!all) return;
+        }
+    }
+
     void PassReplies() {
+        if (!hasClient) {
+            // Once the last late request has been answered, or cannot be, nothing is left to pass.
+            if (serverHasGone || (requests.empty() && !replies.empty())) Close();
+            return;
+        }
         if (dead || proxy.fault == Fault::HoldReplies || proxy.fault == Fault::BlackHole) return;
         for (; !replies.empty() && replies.front().due.hasExpired(); replies.pop_front()) {
             proxy.replyBytes += client->write(replies.front().bytes);
@@ -52,6 +76,11 @@ public:
     [[nodiscard]] qint64 HeldBytes() const {
         qint64 total = 0;
         for (const Reply& reply : replies) total += reply.bytes.size();
+        return total;
+    }
+    [[nodiscard]] qint64 HeldRequestBytes() const {
+        qint64 total = 0;
+        for (const QByteArray& request : requests) total += request.size();
         return total;
     }
 
@@ -70,6 +99,7 @@ private:
     void TakeRequest() {
         const QByteArray bytes = client->readAll();
         proxy.requestBytes += bytes.size();
+        if (proxy.fault == Fault::HoldRequests) return requests.push_back(bytes);
         dead = dead || proxy.fault == Fault::BlackHole;
         if (!dead && !serverHasGone) server.write(bytes);
     }
@@ -87,6 +117,8 @@ private:
     QTcpSocket server;
     QTimer timer;
     std::deque<Reply> replies;
+    std::deque<QByteArray> requests;
+    bool hasClient = true;
     bool dead = false;
     bool serverHasGone = false;
 };
@@ -116,17 +148,32 @@ QUrl FaultProxy::Url() const {
 
 void FaultProxy::Cut() {
     fault = Fault::Cut;
-    for (Link* link : QList(links)) link->Close();
+    for (Link* link : QList(links)) link->CutClient();
+}
+
+void FaultProxy::PassHeldRequest() {
+    for (Link* link : links) {
+        if (link->HeldRequestBytes() > 0) return link->PassRequests(false);
+    }
 }
 
 void FaultProxy::Restore() {
     fault = Fault::None;
     delay = {};
-    for (Link* link : QList(links)) link->PassReplies();
+    for (Link* link : QList(links)) {
+        if (link->HasClient()) link->PassRequests(true);
+        link->PassReplies();
+    }
 }
 
 qint64 FaultProxy::HeldBytes() const {
     qint64 total = 0;
     for (const Link* link : links) total += link->HeldBytes();
+    return total;
+}
+
+qint64 FaultProxy::HeldRequestBytes() const {
+    qint64 total = 0;
+    for (const Link* link : links) total += link->HeldRequestBytes();
     return total;
 }

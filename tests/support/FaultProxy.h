@@ -22,6 +22,11 @@ public:
     void HoldReplies() { fault = Fault::HoldReplies; }
     /// Passes the requests, and closes a connection in place of passing its next reply.
     void DropReplies() { fault = Fault::DropReplies; }
+    /// Keeps the requests back, as a congested network may. `PassHeldRequest` lets the oldest one through, and
+    /// `Restore` all of them. A `Cut` closes the client's side but not the server's, and a request held there reaches
+    /// the server only when `PassHeldRequest` passes it, as a late one does; its answer is lost.
+    void HoldRequests() { fault = Fault::HoldRequests; }
+    void PassHeldRequest();
     /// Makes every reply late by this much real time.
     void DelayReplies(std::chrono::milliseconds by) { delay = by; }
     /// Ends the fault and the delay. A connection that lost bytes in a black hole stays dead, without being closed.
@@ -29,13 +34,15 @@ public:
 
     /// How much of the server's replies is being kept back.
     [[nodiscard]] qint64 HeldBytes() const;
+    /// How much of the clients' requests is being kept back.
+    [[nodiscard]] qint64 HeldRequestBytes() const;
     /// How much the clients have sent, and how much was passed back to them, in all.
     [[nodiscard]] qint64 RequestBytes() const { return requestBytes; }
     [[nodiscard]] qint64 ReplyBytes() const { return replyBytes; }
     [[nodiscard]] int RefusedConnections() const { return refusedConnections; }
 
 private:
-    enum class Fault { None, Cut, BlackHole, HoldReplies, DropReplies };
+    enum class Fault { None, Cut, BlackHole, HoldReplies, DropReplies, HoldRequests };
     class Link;
 
     QUrl server;

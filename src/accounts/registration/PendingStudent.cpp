@@ -50,9 +50,14 @@ Task<RecordOutcome> AddStudentToClass(AccountStore store, Clock& clock, Registra
         Log::Info("[AddStudentToClass] Found classRef: {0}", classRef->Id());
 
         const DocumentReference student = Paths::Students(*classRef).Document(form.email);
-        co_await student.Set(
-            StudentRecord::Pending(form.studentNumber, form.fullName, form.email, hashedPassword, clock.Now()));
-        outcome.hasPendingRecord = true;
+        try {
+            co_await student.Set(
+                StudentRecord::Pending(form.studentNumber, form.fullName, form.email, hashedPassword, clock.Now()));
+        } catch (const StoreFailure& failure) {
+            outcome.mayHavePendingRecord = failure.Code() == ErrorCode::NoConnection;
+            throw;
+        }
+        outcome.mayHavePendingRecord = true;
         Log::Info("[AddStudentToClass] Created student doc for {0}", form.email);
 
         const QString adminId = (co_await classRef->Get()).Get("createdBy").ToText();

@@ -6,8 +6,9 @@
 
 /// How far the writes of a registration came. Nothing is undone after a failure.
 struct RecordOutcome {
-    /// From here on the temporary password is good for a first login.
-    bool hasPendingRecord = false;
+    /// From here on the temporary password may be good for a first login: the record was written, or the line dropped
+    /// before the server answered its write.
+    bool mayHavePendingRecord = false;
     /// A class without a teacher gets the record alone, and that is no failure.
     bool isComplete = false;
     std::optional<QString> failure;

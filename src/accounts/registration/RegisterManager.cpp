@@ -3,6 +3,7 @@
 #include "accounts/TemporaryPassword.h"
 #include "accounts/registration/RegistrationChecks.h"
 #include "accounts/registration/ThrowAwayAccounts.h"
+#include "accounts/registration/UnansweredRegistrations.h"
 #include "platform/Log.h"
 #include "shell/scanner/QrText.h"
 #include "shell/widgets/StatusColors.h"
@@ -53,10 +54,14 @@ Task<> RegisterManager::Register(RegistrationForm form) {
     loginLink.SetInteractable(false);
     SetRegButtonState(false);
     try {
-        if (const Refusal refusal = co_await Check(form)) {
-            ShowStatus(*refusal, StatusColor::error);
-        } else {
+        const Refusal refusal = co_await Check(form);
+        if (!refusal) {
             co_await Enrol(form);
+        } else if (const auto tempPassword = co_await PasswordOfOwnRecord(*refusal, form)) {
+            ShowStatus(UnansweredRegistrations::shownAgainText + *tempPassword, StatusColor::success, true);
+            UnansweredRegistrations::Forget(needs->folder, form.email);
+        } else {
+            ShowStatus(*refusal, StatusColor::error);
         }
     } catch (const std::exception& failure) {
         Log::Error("Registration error: {0}", failure.what());
@@ -77,24 +82,32 @@ Task<Refusal> RegisterManager::Check(RegistrationForm form) {
                                              probePassword);
 }
 
+Task<std::optional<QString>> RegisterManager::PasswordOfOwnRecord(QString refusal, RegistrationForm form) {
+    if (refusal != emailTakenText) co_return std::nullopt;
+    co_return co_await UnansweredRegistrations::PasswordOfOwnRecord(needs->store, needs->folder, form);
+}
+
 Task<> RegisterManager::Enrol(RegistrationForm form) {
     const auto report = std::make_shared<RegistrationReport>(GenerateTemporaryPassword(temporaryPasswordLength));
+    UnansweredRegistrations::Note(needs->folder, form.email, report->tempPassword, needs->clock.Now());
     StartRoutine([this, form, report, run = runs]() -> Task<> {
         const bool isSent = co_await SendTemporaryPasswordEmail(needs->http, needs->mail, form.email,
                                                                 report->tempPassword, form.fullName);
         // The status line belongs to the latest run: an earlier student's mail would tell this one the wrong thing.
         if (run != runs) co_return;
         using enum RegistrationReport::Mail;
-        Update(*report, [&] { report->mail = isSent ? Sent : Failed; });
+        Update(*report, form.email, [&] { report->mail = isSent ? Sent : Failed; });
     });
     const RecordOutcome outcome = co_await needs->background.Run(AddStudentToClass, needs->store, needs->clock, form,
                                                                  HashPassword(report->tempPassword));
-    Update(*report, [&] { report->record = outcome; });
+    Update(*report, form.email, [&] { report->record = outcome; });
 }
 
-void RegisterManager::Update(RegistrationReport& report, const std::function<void()>& change) const {
+void RegisterManager::Update(RegistrationReport& report, const QString& email,
+                             const std::function<void()>& change) const {
     const auto before = report.StatusLine();
     change();
+    if (report.IsPasswordSettled()) UnansweredRegistrations::Forget(needs->folder, email);
     const auto line = report.StatusLine();
     if (!line || line == before) return;
     ShowStatus(line->text, line->isSuccess ? StatusColor::success : StatusColor::error, line->holdsPassword);

@@ -59,9 +59,12 @@ private:
     Task<> Register(RegistrationForm form);
     /// The text that turns the registration down, if a check has one.
     Task<std::optional<QString>> Check(RegistrationForm form);
+    /// When the refusal is that the address is taken by the record of an earlier registration on this device, whose
+    /// outcome it never learnt, that registration's temporary password.
+    Task<std::optional<QString>> PasswordOfOwnRecord(QString refusal, RegistrationForm form);
     Task<> Enrol(RegistrationForm form);
     /// Applies a change to the report, and shows its line when that has changed with it.
-    void Update(RegistrationReport& report, const std::function<void()>& change) const;
+    void Update(RegistrationReport& report, const QString& email, const std::function<void()>& change) const;
     void ShowStatus(const QString& text, const QColor& color, bool holdsPassword = false) const;
 
     Wired<Needs> needs{this};

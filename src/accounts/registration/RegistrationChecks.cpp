@@ -45,7 +45,7 @@ Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form) {
         const auto classRef = co_await FindClassByCode(store, form.classCode);
         if (!classRef) co_return classNotFoundText;
         const QuerySnapshot students = co_await Paths::Students(*classRef).Get();
-        if (HoldsEmail(students, form.email)) co_return "Email already registered in this class";
+        if (HoldsEmail(students, form.email)) co_return emailTakenText;
         if (HoldsStudentNumber(students, form.studentNumber)) {
             co_return "Student number already registered in this class";
         }

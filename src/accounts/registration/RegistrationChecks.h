@@ -7,6 +7,7 @@
 using Refusal = std::optional<QString>;
 
 inline constexpr auto classNotFoundText = "Class code not found";
+inline constexpr auto emailTakenText = "Email already registered in this class";
 
 Task<std::optional<DocumentReference>> FindClassByCode(AccountStore store, QString classCode);
 

@@ -3,8 +3,9 @@
 std::optional<RegistrationReport::Line> RegistrationReport::StatusLine() const {
     const QString fallback = "Email service temporarily unavailable. Your temporary password is: " + tempPassword;
     if (record && record->failure) {
-        // With the record in place the student cannot register again, and has no other way to learn the password.
-        if (record->hasPendingRecord && mail == Mail::Failed) {
+        // With the record in place, or perhaps in place, the student cannot register again, and has no other way to
+        // learn the password.
+        if (record->mayHavePendingRecord && mail == Mail::Failed) {
             return Line{.text = *record->failure + u'\n' + fallback, .holdsPassword = true};
         }
         return Line{.text = *record->failure};
@@ -15,4 +16,9 @@ std::optional<RegistrationReport::Line> RegistrationReport::StatusLine() const {
                     .isSuccess = true};
     }
     return std::nullopt;
+}
+
+bool RegistrationReport::IsPasswordSettled() const {
+    const auto line = StatusLine();
+    return (line && line->holdsPassword) || mail == Mail::Sent || (record && !record->mayHavePendingRecord);
 }

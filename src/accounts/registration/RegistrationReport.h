@@ -16,6 +16,8 @@ struct RegistrationReport {
 
     /// None while there is nothing to tell yet.
     [[nodiscard]] std::optional<Line> StatusLine() const;
+    /// Whether the student has the password, or it is good for nothing: the device need not keep it any longer.
+    [[nodiscard]] bool IsPasswordSettled() const;
 
     QString tempPassword;
     Mail mail = Mail::Underway;

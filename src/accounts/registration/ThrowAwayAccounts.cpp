@@ -1,14 +1,13 @@
 #include "accounts/registration/ThrowAwayAccounts.h"
 
-#include <QJsonArray>
 #include <algorithm>
 
+#include "accounts/AccountCreation.h"
 #include "platform/Log.h"
-#include "protocol/Json.h"
+#include "platform/NoteFile.h"
 
 namespace {
 
-constexpr auto fileName = "throw-away-accounts.json";
 constexpr auto errorText = "Error checking authentication";
 /// A request whose answer was lost may still be at work on the server for a while, and make the account only then.
 /// This is longer than the server keeps a silent connection.
@@ -20,30 +19,24 @@ struct ThrowAway {
     QDateTime notedAt;
 
     bool operator==(const ThrowAway&) const = default;
+
+    [[nodiscard]] static ThrowAway From(const QJsonObject& entry) {
+        return {entry["email"].toString(), entry["password"].toString(),
+                QDateTime::fromString(entry["notedAt"].toString(), Qt::ISODateWithMs)};
+    }
+    [[nodiscard]] QJsonObject ToJson() const {
+        return {{"email", email}, {"password", password}, {"notedAt", notedAt.toUTC().toString(Qt::ISODateWithMs)}};
+    }
 };
+
+NoteFile Notes(const DataFolder& folder) {
+    return {folder, "throw-away-accounts.json", "accounts"};
+}
 
 QList<ThrowAway> Noted(const DataFolder& folder) {
     QList<ThrowAway> accounts;
-    const auto text = folder.Read(fileName);
-    if (!text) return accounts;
-    try {
-        for (const QJsonValue& entry : Json::ArrayAt(Json::ParseObject(*text), "accounts")) {
-            accounts.append({entry["email"].toString(), entry["password"].toString(),
-                             QDateTime::fromString(entry["notedAt"].toString(), Qt::ISODateWithMs)});
-        }
-    } catch (const Failure& failure) {
-        Log::Error("Could not read the throw-away accounts: {0}", failure.what());
-    }
+    for (const QJsonObject& entry : Notes(folder).Entries()) accounts << ThrowAway::From(entry);
     return accounts;
-}
-
-void Keep(const DataFolder& folder, const QList<ThrowAway>& accounts) {
-    QJsonArray entries;
-    for (const auto& [email, password, notedAt] : accounts) {
-        entries.append(QJsonObject{
-            {"email", email}, {"password", password}, {"notedAt", notedAt.toUTC().toString(Qt::ISODateWithMs)}});
-    }
-    folder.Write(fileName, Json::Serialize(QJsonObject{{"accounts", entries}}), DataFolder::Readers::OwnerOnly);
 }
 
 std::optional<ThrowAway> NotedFor(const DataFolder& folder, const QString& email) {
@@ -52,38 +45,20 @@ std::optional<ThrowAway> NotedFor(const DataFolder& folder, const QString& email
     return found == accounts.end() ? std::nullopt : std::optional(*found);
 }
 
-void Note(const DataFolder& folder, const ThrowAway& account) {
-    Keep(folder, Noted(folder) << account);
+void Forget(const DataFolder& folder, const ThrowAway& account) {
+    Notes(folder).Remove([&](const QJsonObject& entry) { return ThrowAway::From(entry) == account; });
 }
 
-void Forget(const DataFolder& folder, const ThrowAway& account) {
-    QList<ThrowAway> accounts = Noted(folder);
-    if (accounts.removeAll(account) > 0) Keep(folder, accounts);
+/// Whether a request of the test that noted the account could still make it.
+bool MayYetBeMade(const ThrowAway& account, const Clock& clock) {
+    return account.notedAt.secsTo(clock.Now()) <= unansweredSeconds;
 }
 
 /// Whether the account is gone for good, or was never this device's to delete.
 bool IsSettled(const ThrowAway& account, ErrorCode code, const Clock& clock) {
     using enum ErrorCode;
-    if (code == UserNotFound) return account.notedAt.secsTo(clock.Now()) > unansweredSeconds;
+    if (code == UserNotFound) return !MayYetBeMade(account, clock);
     return code == WrongPassword || code == UserDisabled || code == InvalidEmail;
-}
-
-/// A token of the throw-away account. With `mayExist`, an earlier test whose answer was lost may have made it. (Else a
-/// sign-in to see would count as a wrong password against the owner of the address.)
-Task<QString> MakeAccount(AuthService& auth, ThrowAway account, bool mayExist) {
-    std::optional<ProtocolError> refusal;
-    try {
-        co_return co_await auth.CreateAccountAside(account.email, account.password);
-    } catch (const ProtocolError& failure) {
-        if (failure.Code() != ErrorCode::EmailInUse || !mayExist) throw;
-        refusal = failure;
-    }
-    try {
-        co_return co_await auth.SignInAside(account.email, account.password);
-    } catch (const ProtocolError& failure) {
-        if (failure.Code() == ErrorCode::NoConnection) throw;
-    }
-    throw *refusal;
 }
 
 }  // namespace
@@ -94,11 +69,16 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     // whichever of the two makes it, the device can delete it.
     const std::optional<ThrowAway> earlier = NotedFor(folder, email);
     const ThrowAway account = earlier ? *earlier : ThrowAway{email, probePassword, clock.Now()};
-    if (!earlier) Note(folder, account);
+    // An account that is not noted could never be deleted.
+    if (!earlier && !Notes(folder).Add(account.ToJson())) co_return errorText;
 
     QString token;
     try {
-        token = co_await MakeAccount(auth, account, earlier.has_value());
+        // With an earlier test noted, a sign-in to see is safe. (Else it would count as a wrong password against the
+        // owner of the address.)
+        token = co_await MakeAccount<QString>(
+            [&auth, account] { return auth.CreateAccountAside(account.email, account.password); },
+            [&auth, account] { return auth.SignInAside(account.email, account.password); }, earlier.has_value());
     } catch (const ProtocolError& failure) {
         // Without an answer the account may have been made.
         if (failure.Code() != ErrorCode::NoConnection) Forget(folder, account);
@@ -112,7 +92,8 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
         Log::Error("Error checking authentication: {0}", failure.what());
         co_return errorText;
     }
-    Forget(folder, account);
+    // The earlier test's request may still make the account again after this one's is gone.
+    if (!earlier || !MayYetBeMade(*earlier, clock)) Forget(folder, account);
     co_return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "accounts/signin/Activation.h"
 
+#include "accounts/AccountCreation.h"
+#include "accounts/registration/UnansweredRegistrations.h"
+#include "accounts/signin/BegunActivations.h"
 #include "data/ActivityLogEntry.h"
 #include "data/Paths.h"
 #include "data/ProgressSkeleton.h"
@@ -10,35 +13,20 @@ namespace {
 
 constexpr qsizetype shortestPassword = 6;
 
-/// Signs the new account in.
-Task<AuthUser> CreateAccount(AuthService& auth, QString email, QString password) {
-    std::optional<AuthFailure> refusal;
-    try {
-        co_return co_await auth.CreateAccount(email, password);
-    } catch (const AuthFailure& failure) {
-        if (failure.Code() != ErrorCode::EmailInUse) throw;
-        refusal = failure;
-    }
-    // The answer to an earlier try may have been lost after the account was made.
-    try {
-        co_return co_await auth.SignIn(email, password);
-    } catch (const AuthFailure&) {
-        throw *refusal;
-    }
-}
-
 /// Leaves the account signed in, with `password` as its password, and returns its uid.
 Task<QString> OpenAccount(AuthService& auth, Activation& activation, QString password) {
     AuthUser user;
     if (activation.accountPassword.isEmpty()) {
         Log::Info("Creating account for: {0}", activation.currentEmail);
-        user = co_await CreateAccount(auth, activation.currentEmail, password);
+        const QString email = activation.currentEmail;
+        // The answer to an earlier try may have been lost after the account was made.
+        user = co_await MakeAccount<AuthUser>([&auth, email, password] { return auth.CreateAccount(email, password); },
+                                              [&auth, email, password] { return auth.SignIn(email, password); }, true);
         Log::Info("Account created with UID: {0}", user.uid);
     } else {
         user = co_await auth.SignIn(activation.currentEmail, activation.accountPassword);
         if (password != activation.accountPassword) co_await auth.ChangePassword(password);
     }
-    activation.accountPassword = password;
     co_return user.uid;
 }
 
@@ -100,12 +88,14 @@ std::optional<QString> NewPasswordProblem(const QString& password, const QString
 
 namespace {
 
-Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore store, Clock& clock,
+Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore store, DataFolder& folder, Clock& clock,
                                               std::shared_ptr<Activation> activation, QString password) {
     const DocumentReference pendingRef = activation->currentStudentRef;
     const QString email = activation->currentEmail;
     try {
+        BegunActivations::Note(folder, email, clock.Now());
         const QString uid = co_await OpenAccount(auth, *activation, password);
+        activation->accountPassword = password;
         const DocumentSnapshot pending = co_await pendingRef.Get();
         if (!pending.Exists()) {
             Log::Error("Student document no longer exists during password change.");
@@ -127,6 +117,8 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
         co_await DeleteStudentDocumentWithSubcollections(pendingRef);
         co_await LogActivity(store,
                              ActivityLogEntry::FirstLogin(activation->pendingClassCode, email, uid, clock.Now()));
+        BegunActivations::Forget(folder, email);
+        UnansweredRegistrations::Forget(folder, email);
         Log::Info("Account activation completed successfully.");
         co_return std::nullopt;
     } catch (const AuthFailure& failure) {
@@ -140,9 +132,10 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
 
 }  // namespace
 
-Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, Clock& clock,
+Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, DataFolder& folder, Clock& clock,
                                       std::shared_ptr<Activation> activation, QString password) {
-    std::optional<QString> failure = co_await ActivateSignedIn(auth, store, clock, std::move(activation), password);
+    std::optional<QString> failure =
+        co_await ActivateSignedIn(auth, store, folder, clock, std::move(activation), password);
     // Else the next start would open the menu for an account whose record was never activated. A second try signs
     // in again.
     if (failure) auth.SignOut();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "store/AuthService.h"
 #include "store/DocumentStore.h"
 
@@ -25,6 +26,7 @@ struct Activation {
 
 /// Creates the account, which stays signed in, and moves the pending record with its progress to the account's uid,
 /// adding the progress records that a cut registration left out.
-/// Gives the failure's text when it did not get through; nothing is undone then. For `BackgroundWork`.
-Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, Clock& clock,
+/// Gives the failure's text when it did not get through; nothing is undone then, and the device keeps a note that the
+/// activation began (see `BegunActivations`). For `BackgroundWork`.
+Task<std::optional<QString>> Activate(AuthService& auth, AccountStore store, DataFolder& folder, Clock& clock,
                                       std::shared_ptr<Activation> activation, QString password);

@@ -13,12 +13,16 @@ bool IsSet(const Value& flag) {
     return flag.ToText().trimmed().compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString& password, bool isAccountPassword) {
+std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString& password, PasswordProof proof) {
     if (!IsSet(student.Get("firstLogin"))) {
         Log::Warning("Student account found but not marked as first login.");
         return "Account already activated. Please use your regular password or contact administrator.";
     }
-    if (isAccountPassword) return std::nullopt;
+    if (proof == PasswordProof::AccountPasswordWhereBegun) return std::nullopt;
+    if (proof == PasswordProof::AccountPassword) {
+        Log::Warning("No activation of this account began on this device; the temporary password is needed once more.");
+        return "To finish setting up your account, please sign in once with your temporary password.";
+    }
     const Value storedHash = student.Get("tempPassword");
     if (!storedHash.IsText() || storedHash.AsText().isEmpty()) {
         Log::Error("No temporary password found for first login account.");
@@ -35,7 +39,7 @@ std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString&
 }  // namespace
 
 Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password,
-                                                         bool isAccountPassword) {
+                                                         PasswordProof proof) {
     try {
         StudentLookup lookup = co_await StudentLookup::Begin(store, email);
         Log::Info("Searching through {0} classes for student with email: {1}", lookup.ClassCount(), email);
@@ -47,15 +51,27 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
         Log::Info("Student document found in class: {0}", found->classRecord.Id());
         const QString classCode = found->classRecord.Require("classCode").AsText();
 
-        if (const auto refusal = RefusalOf(found->student, password, isAccountPassword)) co_return *refusal;
+        if (const auto refusal = RefusalOf(found->student, password, proof)) co_return *refusal;
         co_return Activation{.students = Paths::Students(found->classRecord.Reference()),
                              .currentStudentRef = found->student.Reference(),
                              .currentEmail = email,
                              .pendingClassCode = classCode,
                              .adminId = found->AdminId(),
-                             .accountPassword = isAccountPassword ? password : QString()};
+                             .accountPassword = proof == PasswordProof::None ? QString() : password};
     } catch (const Failure& failure) {
         Log::Error("Error during first login attempt: {0}", failure.what());
         co_return "Failed to verify account. Please try again.";
+    }
+}
+
+Task<bool> IsPendingTemporaryPassword(DocumentStore& store, QString email, QString password) {
+    try {
+        const std::optional<Enrolment> found = co_await FindStudent(store, email);
+        if (!found || !IsSet(found->student.Get("firstLogin"))) co_return false;
+        const Value storedHash = found->student.Get("tempPassword");
+        co_return storedHash.IsText() && HashPassword(password) == storedHash.AsText();
+    } catch (const Failure& failure) {
+        Log::Error("Error looking for a pending record: {0}", failure.what());
+        co_return false;
     }
 }

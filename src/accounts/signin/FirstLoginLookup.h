@@ -4,9 +4,24 @@
 
 #include "accounts/signin/Activation.h"
 
+/// What the typed password has shown before the lookup.
+enum class PasswordProof {
+    /// Nothing: it has to be the temporary password.
+    None,
+    /// It signed in to the e-mail's account, which an activation made before it stopped, on a device where that
+    /// activation began: it proves as much as the temporary password would, and the activation goes on with the
+    /// account.
+    AccountPasswordWhereBegun,
+    /// The same, on a device that cannot tell whether the account is the registered student's (see `BegunActivations`).
+    AccountPassword,
+};
+
 /// Finds the pending record and checks the temporary password; else gives the text that says why not. Never fails.
-///
-/// With `isAccountPassword` the password has just signed in to the e-mail's account, which an activation made before it
-/// stopped: that proves as much as the temporary password would, and the activation goes on with the account.
 Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password,
-                                                         bool isAccountPassword = false);
+                                                         PasswordProof proof = PasswordProof::None);
+
+/// Whether the password is the temporary one of the e-mail's pending record, which is still there. Never fails.
+Task<bool> IsPendingTemporaryPassword(DocumentStore& store, QString email, QString password);
+
+inline constexpr auto signInWithChosenPasswordText =
+    "Your account has been created. Please sign in with the password you chose.";

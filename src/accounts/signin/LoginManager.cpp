@@ -1,5 +1,6 @@
 #include "accounts/signin/LoginManager.h"
 
+#include "accounts/signin/BegunActivations.h"
 #include "accounts/signin/FirstLoginLookup.h"
 #include "accounts/signin/SignInChecks.h"
 #include "platform/CatchSite.h"
@@ -90,7 +91,8 @@ Task<> LoginManager::LogIn(QString email, QString password) {
     feedbackText.SetText("Checking account...", StatusColor::busy);
     isVetting = true;
     const AccountState state = co_await CheckIfEmailExistsInAuth(email, password);
-    if (state == AccountState::Exists) {
+    if (state == AccountState::WrongPassword && co_await RefuseLeftTemporaryPassword(email, password)) co_return;
+    if (state == AccountState::Exists || state == AccountState::WrongPassword) {
         Log::Info("Email {0} has an account.", email);
         co_await AttemptRegularLogin(email, password);
     } else if (state == AccountState::Unreachable) {
@@ -148,7 +150,11 @@ Task<> LoginManager::AttemptRegularLogin(QString email, QString password) {
 Task<> LoginManager::AttemptFirstLogin(QString email, QString password, bool isAccountPassword) {
     Log::Info("=== Attempting First Login ===");
     feedbackText.SetText("Checking for first-time login...", StatusColor::busy);
-    const auto found = co_await LookUpFirstLogin(needs->store, email, password, isAccountPassword);
+    using enum PasswordProof;
+    const PasswordProof proof = !isAccountPassword                                ? None
+                                : BegunActivations::IsNoted(needs->folder, email) ? AccountPasswordWhereBegun
+                                                                                  : AccountPassword;
+    const auto found = co_await LookUpFirstLogin(needs->store, email, password, proof);
     if (const auto* refusal = std::get_if<QString>(&found)) co_return Refuse(*refusal);
 
     activation = std::make_shared<Activation>(std::get<Activation>(found));
@@ -156,11 +162,20 @@ Task<> LoginManager::AttemptFirstLogin(QString email, QString password, bool isA
     co_await FinishActivation();
 }
 
+Task<bool> LoginManager::RefuseLeftTemporaryPassword(QString email, QString password) {
+    if (!co_await IsPendingTemporaryPassword(needs->store, email, password)) co_return false;
+    Log::Info("The temporary password of {0} was given after the account was made.", email);
+    // It proves that the student is the one who registered, so their own password may finish the activation here.
+    BegunActivations::Note(needs->folder, email, needs->clock.Now());
+    Refuse(signInWithChosenPasswordText);
+    co_return true;
+}
+
 Task<> LoginManager::FinishActivation() {
     Log::Info("Finishing the activation that made the account of {0}", activation->currentEmail);
     feedbackText.SetText("Creating your account...", StatusColor::busy);
     const std::optional<QString> failure = co_await needs->background.Run(
-        Activate, needs->auth, needs->store, needs->clock, activation, activation->accountPassword);
+        Activate, needs->auth, needs->store, needs->folder, needs->clock, activation, activation->accountPassword);
     if (failure) {
         // So that the next press tries again from the sign-in, rather than asking for a new password.
         activation.reset();
@@ -195,8 +210,8 @@ Task<> LoginManager::SubmitNewPassword(QString password, QString confirmation) {
     std::optional<QString> failure = NewPasswordProblem(password, confirmation);
     if (!failure) {
         changePassFeedbackText.SetText("Creating your account...", StatusColor::busy);
-        failure =
-            co_await needs->background.Run(Activate, needs->auth, needs->store, needs->clock, activation, password);
+        failure = co_await needs->background.Run(Activate, needs->auth, needs->store, needs->folder, needs->clock,
+                                                 activation, password);
     }
     if (failure) co_return changePassFeedbackText.SetText(*failure, StatusColor::error);
 

@@ -16,6 +16,7 @@ public:
     struct Needs {
         DocumentStore& store;
         AuthService& auth;
+        DataFolder& folder;
         BackgroundWork& background;
         Clock& clock;
     };
@@ -73,6 +74,8 @@ private:
     Task<> AttemptRegularLogin(QString email, QString password);
     /// `isAccountPassword`: the password has just signed in to an account of this e-mail.
     Task<> AttemptFirstLogin(QString email, QString password, bool isAccountPassword);
+    /// A wrong password that is the temporary one of an activation that stopped after making the account.
+    Task<bool> RefuseLeftTemporaryPassword(QString email, QString password);
     /// For a student who has made the account and left before the records were moved to it.
     Task<> FinishActivation();
     Task<> SubmitNewPassword(QString password, QString confirmation);

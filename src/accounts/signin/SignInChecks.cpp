@@ -37,7 +37,8 @@ Task<AccountState> ProbeAccount(AuthService& auth, DocumentStore& store, QString
         const ErrorCode code = failure.Code();
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
-        if (code == WrongPassword || code == UserDisabled || code == TooManyRequests) co_return AccountState::Exists;
+        if (code == WrongPassword) co_return AccountState::WrongPassword;
+        if (code == UserDisabled || code == TooManyRequests) co_return AccountState::Exists;
         if (code == NoConnection) co_return AccountState::Unreachable;
     } catch (const StoreFailure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());

@@ -7,6 +7,8 @@
 enum class AccountState {
     /// An active student's, or one that the regular sign-in will refuse with a reason of its own.
     Exists,
+    /// It exists, and the password is not its own.
+    WrongPassword,
     /// Its record says that the student is not active.
     Inactive,
     /// The credentials are right, but no class holds its record: an activation that stopped after making the account.

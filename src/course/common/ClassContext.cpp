@@ -31,7 +31,7 @@ Task<bool> ClassContext::ResolveStudentAdmin(CacheFirstFetch fetch) {
 }
 
 StudentCourse ClassContext::Course() const {
-    return {Uid(), Paths::Student(Store(), currentClassesDocId, Uid()), Paths::ChapterContent(Store(), currentAdminId)};
+    return StudentCourse::Of(Store(), Uid(), currentClassesDocId, currentAdminId);
 }
 
 CacheFirstFetch ClassContext::HubFetch(bool serverFirst) const {

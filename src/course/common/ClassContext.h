@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/common/StudentCourse.h"
+#include "course/topics/ProgressRechecks.h"
 #include "data/StudentLookup.h"
 #include "engine/Behaviour.h"
 #include "engine/elements/Label.h"
@@ -16,6 +17,7 @@ public:
         DocumentStore& store;
         AuthService& auth;
         const Reachability& network;
+        ProgressRechecks& rechecks;
     };
 
     /// The student's name, or why there is none.
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] QString Uid() const { return needs->auth.CurrentUid(); }
     /// Until the class is known, every read through it fails.
     [[nodiscard]] StudentCourse Course() const;
+    [[nodiscard]] ProgressRechecks& Rechecks() const { return needs->rechecks; }
 
     [[nodiscard]] CacheFirstFetch HubFetch(bool serverFirst) const;
     [[nodiscard]] CacheFirstFetch TopicsFetch() const;

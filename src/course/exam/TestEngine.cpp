@@ -185,7 +185,7 @@ void TestEngine::ShowResultPanel() {
                                    .totalScore = session.totalScore,
                                    .startedAt = session.testStartedAt,
                                    .questions = session.answeredQuestions};
-    saving = needs->background.Run(SaveTestResult, needs->clock, context->TopicsFetch(),
+    saving = needs->background.Run(SaveTestResult, needs->clock, context->Rechecks(), context->TopicsFetch(),
                                    Paths::Classes(context->Store()).Document(context->currentClassesDocId),
                                    context->Course(), chapterPage->saveChapId, result);
     StartRoutine(ReloadPageOnceSaved());

@@ -3,8 +3,9 @@
 #include "course/topics/ChapterProgress.h"
 #include "platform/Log.h"
 
-Task<bool> SaveTestResult(const Clock& clock, CacheFirstFetch fetch, DocumentReference classRecord,
-                          StudentCourse course, QString adminChapterId, TestHistoryRecord result) {
+Task<bool> SaveTestResult(const Clock& clock, ProgressRechecks& rechecks, CacheFirstFetch fetch,
+                          DocumentReference classRecord, StudentCourse course, QString adminChapterId,
+                          TestHistoryRecord result) {
     if (course.uid.isEmpty()) co_return false;
     try {
         const auto found = co_await fetch.GetDocumentCacheFirst(classRecord);
@@ -26,7 +27,7 @@ Task<bool> SaveTestResult(const Clock& clock, CacheFirstFetch fetch, DocumentRef
               result.totalScore);
 
     try {
-        co_await UpdateChapterProgress(clock, course, adminChapterId, result.chapterId);
+        co_await UpdateChapterProgress(clock, rechecks, course, adminChapterId, result.chapterId);
     } catch (const std::exception& failure) {
         Log::Error("Failed to update chapter progress: {0}", failure.what());
     }

@@ -49,6 +49,10 @@ Task<bool> HasCompletedLevelsInAllLessons(StudentCourse course, QString adminCha
 }  // namespace
 
 Task<bool> CheckTestDone(StudentCourse course, QString globalChapterId, QString testType) {
+    co_return (co_await FindTestDone(course, globalChapterId, testType)).value_or(false);
+}
+
+Task<std::optional<bool>> FindTestDone(StudentCourse course, QString globalChapterId, QString testType) {
     try {
         const QuerySnapshot results =
             co_await TestHistoryRecord::ResultsOf(course.student, globalChapterId, testType).Get();
@@ -57,8 +61,10 @@ Task<bool> CheckTestDone(StudentCourse course, QString globalChapterId, QString 
         co_return true;
     } catch (const Failure& failure) {
         Log::Error("❌ Error checking {0} for chapter {1}: {2}", testType, globalChapterId, failure.what());
-        co_return false;
+        const auto* storeFailure = dynamic_cast<const StoreFailure*>(&failure);
+        if (storeFailure && storeFailure->Code() == ErrorCode::NoConnection) co_return std::nullopt;
     }
+    co_return false;
 }
 
 Task<bool> CanAccessLesson(StudentCourse course, QString globalChapterId) {

@@ -8,6 +8,8 @@
 
 /// `testType` is "pretest" or "posttest".
 Task<bool> CheckTestDone(StudentCourse course, QString globalChapterId, QString testType);
+/// The same, but none when the results could not be read for want of the server.
+Task<std::optional<bool>> FindTestDone(StudentCourse course, QString globalChapterId, QString testType);
 
 /// A chapter's lessons open with its pre-test, whatever the score.
 Task<bool> CanAccessLesson(StudentCourse course, QString globalChapterId);

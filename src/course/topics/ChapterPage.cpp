@@ -12,7 +12,8 @@ void ChapterPage::Load(const QString& adminChapterId, const QString& chapterId) 
 }
 
 void ChapterPage::LoadBar(const QString& adminChapterId) {
-    barLoad.Start(ShowChapterProgress(context->Course(), adminChapterId, chapterProgressSlider, topicProgress));
+    barLoad.Start(ShowChapterProgress(context->Rechecks(), context->Course(), adminChapterId, chapterProgressSlider,
+                                      topicProgress));
 }
 
 Future<> ChapterPage::LoadLessonsFromStore(const QString& adminChapterId, const QString& chapterId) {

@@ -100,7 +100,8 @@ Future<> TopicsManager::LoadTopicsFromStore() {
 void TopicsManager::FinishCard(const Button& card, const ListedChapter& chapter) {
     const Element slider =
         card.FindIf([](const Element& child) { return child.Item()->inherits("QQuickProgressBar"); });
-    StartRoutine(SetTopicProgressSlider(context->Course(), slider.As<Slider>(), chapter.adminChapterId));
+    StartRoutine(
+        SetTopicProgressSlider(context->Rechecks(), context->Course(), slider.As<Slider>(), chapter.adminChapterId));
     card.OnClick([this, chapter] {
         panels->ShowOnly(panels->viewLessonPanel);
         scrollRect.ScrollTo(0);

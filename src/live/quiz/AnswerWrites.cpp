@@ -49,12 +49,14 @@ Task<> AddByPlainUpdate(ScoreChange change) {
     }
 }
 
-/// Never fails.
+/// Never fails. On a line that is down the score takes the plain update at once, so that the student hears of their
+/// answer without waiting for the server to come back.
 Task<> UpdateParticipantScore(AccountStore store, DocumentReference participant, int pointsToAdd, QString playerName) {
     const auto change = std::make_shared<ScoreChange>(ScoreChange{participant, pointsToAdd, playerName});
     try {
         co_return co_await store.RunTransaction(
-            [change](StoreTransaction& transaction) { return AddInTransaction(transaction, change); });
+            [change](StoreTransaction& transaction) { return AddInTransaction(transaction, change); },
+            WhenTheLineIsDown::Fail);
     } catch (const Failure& failure) {
         Log::Error("[SCORE ERROR] Failed to update participant score: {0}", failure.what());
     }

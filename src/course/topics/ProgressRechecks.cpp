@@ -1,0 +1,118 @@
+#include "course/topics/ProgressRechecks.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "course/topics/ChapterProgress.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr auto notesKey = "progressRechecks";
+
+}  // namespace
+
+ProgressRechecks::ProgressRechecks(StoredSettings& settings, DocumentStore& store, const AuthService& auth,
+                                   BackgroundWork& background, const Clock& clock)
+    : settings(settings), store(store), auth(auth), background(background), clock(clock) {}
+
+void ProgressRechecks::Note(const StudentCourse& course, const QString& adminChapterId,
+                            const QString& globalChapterId) {
+    Entry note = NoteOf(course, adminChapterId);
+    note.globalChapterId = globalChapterId;
+    Notes()[KeyOf(note)] = note;
+    Save();
+    Log::Info(
+        "[UpdateChapterProgress] Progress for chapter {0} will be worked out again once its records can be "
+        "read",
+        adminChapterId);
+    if (!awaited.contains(course.uid)) {
+        awaited.insert(course.uid);
+        waiting.Start(RecheckOnceDelivered(course.uid));
+    }
+}
+
+void ProgressRechecks::Forget(const StudentCourse& course, const QString& adminChapterId) {
+    if (Notes().erase(KeyOf(NoteOf(course, adminChapterId))) > 0) Save();
+}
+
+Future<> ProgressRechecks::Recheck(const StudentCourse& course, const QString& adminChapterId) {
+    const auto found = Notes().find(KeyOf(NoteOf(course, adminChapterId)));
+    if (found == Notes().end()) {
+        const Promise<> nothingToDo;
+        nothingToDo.Resolve();
+        return nothingToDo.GetFuture();
+    }
+    return Start(course, found->second);
+}
+
+Future<> ProgressRechecks::Start(const StudentCourse& course, const Entry& note) {
+    const QString key = KeyOf(note);
+    if (const auto found = running.find(key); found != running.end()) return found->second;
+    const Future<> rechecked =
+        background.Run(UpdateNotedChapterProgress, clock, *this, course, note.adminChapterId, note.globalChapterId);
+    running.emplace(key, rechecked);
+    rechecked.WhenDone([this, key](const Future<>&) { running.erase(key); });
+    return rechecked;
+}
+
+Task<> ProgressRechecks::RecheckOnceDelivered(QString uid) {
+    try {
+        co_await store.Delivered();
+    } catch (const Failure&) {
+        // Signed out first: the chapter is worked out again when it is next shown.
+    }
+    awaited.remove(uid);
+    if (auth.CurrentUid() != uid) co_return;
+    std::vector<Entry> ofStudent;
+    for (const auto& [key, note] : Notes()) {
+        if (note.uid == uid) ofStudent.push_back(note);
+    }
+    for (const Entry& note : ofStudent) {
+        co_await Start(StudentCourse::Of(store, uid, note.classDocId, note.adminId), note);
+    }
+}
+
+ProgressRechecks::Entry ProgressRechecks::NoteOf(const StudentCourse& course, const QString& adminChapterId) {
+    return {.uid = course.uid,
+            .classDocId = course.classDocId,
+            .adminId = course.adminId,
+            .adminChapterId = adminChapterId};
+}
+
+QString ProgressRechecks::KeyOf(const Entry& note) {
+    // No id holds a '/'.
+    return QStringList{note.uid, note.classDocId, note.adminId, note.adminChapterId}.join(u'/');
+}
+
+std::map<QString, ProgressRechecks::Entry>& ProgressRechecks::Notes() {
+    if (notes) return *notes;
+    notes.emplace();
+    for (const QJsonValue& entry : QJsonDocument::fromJson(settings.GetString(notesKey).toUtf8()).array()) {
+        const QJsonObject fields = entry.toObject();
+        const Entry note{.uid = fields["uid"].toString(),
+                         .classDocId = fields["classDocId"].toString(),
+                         .adminId = fields["adminId"].toString(),
+                         .adminChapterId = fields["adminChapterId"].toString(),
+                         .globalChapterId = fields["globalChapterId"].toString()};
+        notes->emplace(KeyOf(note), note);
+    }
+    return *notes;
+}
+
+void ProgressRechecks::Save() {
+    QJsonArray entries;
+    for (const auto& [key, note] : *notes) {
+        entries.append(QJsonObject{{"uid", note.uid},
+                                   {"classDocId", note.classDocId},
+                                   {"adminId", note.adminId},
+                                   {"adminChapterId", note.adminChapterId},
+                                   {"globalChapterId", note.globalChapterId}});
+    }
+    if (entries.isEmpty()) {
+        settings.DeleteKey(notesKey);
+    } else {
+        settings.SetString(notesKey, QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
+    }
+    settings.Save();
+}

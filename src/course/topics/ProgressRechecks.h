@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "course/common/StudentCourse.h"
+#include "engine/tasks/BackgroundWork.h"
+#include "platform/Clock.h"
+#include "platform/StoredSettings.h"
+#include "store/AuthService.h"
+
+/// The chapters whose stored progress was worked out without some of the student's records (lesson progress, test
+/// results), which could not be read for want of the server. Each is worked out again once they can be read: when the
+/// student's queued writes have reached the server, or when the chapter's progress is next shown. So a test taken
+/// offline ends with the progress that it would have stored online. Kept on the device, for each student, across
+/// restarts.
+class ProgressRechecks : public AppService {
+public:
+    ProgressRechecks(StoredSettings& settings, DocumentStore& store, const AuthService& auth,
+                     BackgroundWork& background, const Clock& clock);
+
+    /// By the save that stored such a progress.
+    void Note(const StudentCourse& course, const QString& adminChapterId, const QString& globalChapterId);
+    /// By the save that stored a progress worked out from everything.
+    void Forget(const StudentCourse& course, const QString& adminChapterId);
+
+    /// Works the chapter's progress out again and stores it, when it was noted and the records can be read now. Ends
+    /// at once for a chapter that was not noted.
+    [[nodiscard]] Future<> Recheck(const StudentCourse& course, const QString& adminChapterId);
+
+private:
+    struct Entry {
+        QString uid;
+        QString classDocId;
+        QString adminId;
+        QString adminChapterId;
+        QString globalChapterId;
+    };
+
+    [[nodiscard]] static Entry NoteOf(const StudentCourse& course, const QString& adminChapterId);
+    [[nodiscard]] static QString KeyOf(const Entry& note);
+    [[nodiscard]] std::map<QString, Entry>& Notes();
+    void Save();
+    Future<> Start(const StudentCourse& course, const Entry& note);
+    Task<> RecheckOnceDelivered(QString uid);
+
+    StoredSettings& settings;
+    DocumentStore& store;
+    const AuthService& auth;
+    BackgroundWork& background;
+    const Clock& clock;
+    /// By key, once read from the stored settings.
+    std::optional<std::map<QString, Entry>> notes;
+    std::map<QString, Future<>> running;
+    /// The students whose queued writes are waited for.
+    QSet<QString> awaited;
+    TaskScope waiting;
+};
