@@ -6,7 +6,7 @@
 /// The student's app: its services, its window, and the wiring between them.
 class App {
 public:
-    /// Throws a `Failure` when the data folder cannot be made.
+    /// Throws a `Failure` when the data folder cannot be made, or another app is using it.
     App(Options options, Device device);
 
     /// Shows the window, on the scene of that name when there is one.

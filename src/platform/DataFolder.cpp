@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 
+#include "platform/Format.h"
 #include "platform/Log.h"
 #include "protocol/Failure.h"
 
@@ -13,10 +14,21 @@ bool IsPlainName(const QString& name) {
 
 }  // namespace
 
-DataFolder::DataFolder(const QString& path) : folder(path) {
-    if (folder.exists()) return;
-    if (!QDir().mkpath(Path())) throw Failure("Could not make the data folder " + Path());
-    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+DataFolder::DataFolder(const QString& path) : folder(path), holder(folder.filePath("in-use.lock")) {
+    if (!folder.exists()) {
+        if (!QDir().mkpath(Path())) throw Failure("Could not make the data folder " + Path());
+        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Held for as long as the app runs, so it never turns stale by age; only the death of its process frees it.
+    holder.setStaleLockTime(0);
+    if (holder.tryLock(0)) return;
+    if (holder.error() == QLockFile::LockFailedError) {
+        throw Failure(
+            Format("Another Tavimo app is using the data folder {0}. Close that one first, or give this one a "
+                   "folder of its own with --data.",
+                   Path()));
+    }
+    throw Failure("Could not write to the data folder " + Path());
 }
 
 std::optional<QByteArray> DataFolder::Read(const QString& name) const {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QDir>
+#include <QLockFile>
 #include <optional>
 
 #include "platform/AppService.h"
 
-/// The folder whose files last from one run to the next.
+/// The folder whose files last from one run to the next. One app at a time has it, since two would share one sign-in,
+/// one cache and one write queue.
 class DataFolder : public AppService {
 public:
-    /// Makes the folder, for its owner alone, when it is missing. Throws `Failure` when it cannot.
+    /// Makes the folder, for its owner alone, when it is missing, and holds it until the end. A folder that an app left
+    /// behind when it crashed is taken over. Throws `Failure` when another app holds it, or when it cannot be made.
     explicit DataFolder(const QString& path);
 
     [[nodiscard]] QString Path() const { return folder.absolutePath(); }
@@ -22,4 +25,6 @@ public:
 
 private:
     QDir folder;
+    /// Names the process that holds the folder, which lets the next app tell whether that one is still running.
+    QLockFile holder;
 };

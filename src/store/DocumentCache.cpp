@@ -1,6 +1,7 @@
 #include "store/DocumentCache.h"
 
 #include <QSet>
+#include <limits>
 
 #include "platform/Log.h"
 #include "protocol/Json.h"
@@ -54,21 +55,14 @@ void DocumentCache::Remember(const DocumentState& document) {
 }
 
 void DocumentCache::Remember(const Query& query, const QList<DocumentState>& answer) {
+    Attempt([&] { PutAnswer(query, answer, std::numeric_limits<qint64>::max()); });
+}
+
+void DocumentCache::RememberHeard(const Path& path, const QList<DocumentState>& whole, qint64 heardUpTo) {
     Attempt([&] {
-        database.InTransaction([&] {
-            QSet<DocumentPath> listed;
-            for (const DocumentState& document : answer) {
-                Put(document);
-                listed.insert(document.path);
-            }
-            for (const DocumentState& known : ExistingIn(query.collection)) {
-                if (listed.contains(known.path) || !query.Matches(*known.fields)) continue;
-                // A document that has left a filtered answer may be gone, or only have changed.
-                query.where.isEmpty() ? Put({known.path}) : Forget(known.path);
-            }
-            database.Run("INSERT OR IGNORE INTO answered VALUES (?, ?)",
-                         {query.collection.Text(), FilterText(query.where)});
-        });
+        if (!Path::NamesDocument(path.Text())) return PutAnswer({CollectionPath::Parse(path.Text())}, whole, heardUpTo);
+        const DocumentPath document = DocumentPath::Parse(path.Text());
+        if (storedVersions.value(document, -1) <= heardUpTo) Put(whole.value(0, DocumentState{document}));
     });
 }
 
@@ -86,6 +80,25 @@ void DocumentCache::Attempt(const std::function<void()>& work) {
         storedVersions.clear();
         Log::Error("[Store] The cache failed: {0}", failure.what());
     }
+}
+
+void DocumentCache::PutAnswer(const Query& query, const QList<DocumentState>& answer, qint64 knownUpTo) {
+    // Versions grow across all documents, so one that this run has had in a later version is newer than the answer.
+    const auto isNewer = [&](const DocumentPath& document) { return storedVersions.value(document, -1) > knownUpTo; };
+    database.InTransaction([&] {
+        QSet<DocumentPath> listed;
+        for (const DocumentState& document : answer) {
+            if (!isNewer(document.path)) Put(document);
+            listed.insert(document.path);
+        }
+        for (const DocumentState& known : ExistingIn(query.collection)) {
+            if (listed.contains(known.path) || !query.Matches(*known.fields) || isNewer(known.path)) continue;
+            // A document that has left a filtered answer may be gone, or only have changed.
+            query.where.isEmpty() ? Put({known.path}) : Forget(known.path);
+        }
+        database.Run("INSERT OR IGNORE INTO answered VALUES (?, ?)",
+                     {query.collection.Text(), FilterText(query.where)});
+    });
 }
 
 bool DocumentCache::WasAnswered(const Query& query) {

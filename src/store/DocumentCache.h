@@ -19,12 +19,17 @@ public:
 
     void Remember(const DocumentState& document);
     void Remember(const Query& query, const QList<DocumentState>& answer);
+    /// What a listener knows: the whole truth about a document or a collection, as of the newest version that it has
+    /// heard of. A document that the cache has had since in a later version keeps that.
+    void RememberHeard(const Path& path, const QList<DocumentState>& whole, qint64 heardUpTo);
     /// After a commit, whose reply holds those of the written documents that the account may read.
     void RememberCommit(const QList<Write>& writes, const QList<DocumentState>& written);
 
 private:
     /// Logs a failure of `work`, which then has had no effect.
     void Attempt(const std::function<void()>& work);
+    /// Leaves the documents that it has had in versions later than `knownUpTo`.
+    void PutAnswer(const Query& query, const QList<DocumentState>& answer, qint64 knownUpTo);
     [[nodiscard]] bool WasAnswered(const Query& query);
     [[nodiscard]] QList<DocumentState> ExistingIn(const CollectionPath& collection);
     void Put(const DocumentState& document);

@@ -32,7 +32,7 @@ DocumentStore::DocumentStore(ServerConnection& connection, QString folder)
       folder(std::move(folder)),
       ending(std::make_unique<EndingSignIns>(connection, this->folder)),
       departed(std::make_unique<DepartedAccounts>(connection, this->folder, *ending)),
-      listeners(std::make_unique<SnapshotListeners>(*this, connection)),
+      listeners(std::make_unique<SnapshotListeners>(*this, connection, account)),
       transactions(std::make_unique<TransactionRunner>(connection, account)) {}
 
 DocumentStore::~DocumentStore() {
@@ -129,6 +129,7 @@ Task<DocumentSnapshot> DocumentStore::ReadDocument(AccountStore owner, DocumentP
         state = DocumentState::FromJson(Json::ObjectAt(*reply, "document"));
         if (reader) reader->cache.Remember(*state);
     } else if (reader) {
+        listeners->SaveHeard();
         state = reader->cache.Find(path);
     }
 
@@ -144,6 +145,7 @@ Task<QuerySnapshot> DocumentStore::ReadQuery(AccountStore owner, Query query, So
         states = DocumentState::AllIn(*reply);
         if (reader) reader->cache.Remember(query, *states);
     } else if (reader) {
+        listeners->SaveHeard();
         states = reader->cache.FindCandidates(query);
     }
 

@@ -3,11 +3,15 @@
 #include <QPointer>
 
 #include "platform/Log.h"
+#include "store/AccountData.h"
 #include "store/IdOrder.h"
 
-SnapshotListeners::SnapshotListeners(DocumentStore& store, ServerConnection& connection)
-    : store(store), connection(connection) {
+SnapshotListeners::SnapshotListeners(DocumentStore& store, ServerConnection& connection,
+                                     const std::shared_ptr<AccountData>& signedIn)
+    : store(store), connection(connection), signedIn(signedIn) {
+    // Also when the connection is to speak for another account: until then it is still the signed-in one.
     connect(&connection, &ServerConnection::interrupted, this, [this] {
+        SaveHeard();
         for (const ListenerPointer& listener : std::as_const(listeners)) listener->requestId = 0;
     });
     connect(&connection, &ServerConnection::ready, this, &SnapshotListeners::SubscribeAll);
@@ -23,7 +27,16 @@ ListenerRegistration SnapshotListeners::Add(const Path& path, Callback callback)
     }));
 }
 
+SnapshotListeners::~SnapshotListeners() {
+    SaveHeard();
+}
+
+void SnapshotListeners::SaveHeard() {
+    for (const ListenerPointer& listener : std::as_const(listeners)) Save(*listener);
+}
+
 void SnapshotListeners::Remove(const ListenerPointer& listener) {
+    Save(*listener);
     listeners.removeOne(listener);
     if (listener->requestId != 0) connection.Request(Requests::Unlisten(listener->requestId));
 }
@@ -49,7 +62,10 @@ void SnapshotListeners::TakeReply(qint64 requestId, const Future<QJsonObject>& r
 
     QList<DocumentSnapshot> documents;
     try {
-        for (const DocumentState& state : DocumentState::AllIn(reply.Result())) Patch(documents, state);
+        for (const DocumentState& state : DocumentState::AllIn(reply.Result())) {
+            Patch(documents, state);
+            listener->heardUpTo = std::max(listener->heardUpTo, state.version);
+        }
     } catch (const ProtocolError& error) {
         listener->requestId = 0;
         if (error.Code() == ErrorCode::NoConnection) return;
@@ -65,6 +81,7 @@ void SnapshotListeners::TakeReply(qint64 requestId, const Future<QJsonObject>& r
     };
     const bool isNews = !listener->documents || !std::ranges::equal(*listener->documents, documents, same);
     listener->documents = documents;
+    listener->isUnsaved |= isNews;
     if (isNews) Deliver(*listener);
 }
 
@@ -74,10 +91,14 @@ void SnapshotListeners::TakeEvent(const QJsonObject& event) {
 
     bool isNews = false;
     try {
-        for (const DocumentState& change : DocumentState::AllIn(event)) isNews |= Patch(*listener->documents, change);
+        for (const DocumentState& change : DocumentState::AllIn(event)) {
+            isNews |= Patch(*listener->documents, change);
+            listener->heardUpTo = std::max(listener->heardUpTo, change.version);
+        }
     } catch (const ProtocolError& error) {
         Log::Error("[Store] Could not read a change of {0}: {1}", listener->path, error.what());
     }
+    listener->isUnsaved |= isNews;
     if (isNews) Deliver(*listener);
 }
 
@@ -101,6 +122,16 @@ bool SnapshotListeners::Patch(QList<DocumentSnapshot>& documents, const Document
         documents.erase(place);
     }
     return true;
+}
+
+void SnapshotListeners::Save(Listener& listener) const {
+    // What was heard while signed out is kept by nobody.
+    if (!std::exchange(listener.isUnsaved, false) || !signedIn) return;
+    // An event may come after the reply to the account's own write of the same document, and then the cache has the
+    // newer state.
+    QList<DocumentState> whole;
+    for (const DocumentSnapshot& document : std::as_const(*listener.documents)) whole.append(document.state);
+    signedIn->cache.RememberHeard(listener.path, whole, listener.heardUpTo);
 }
 
 void SnapshotListeners::Deliver(const Listener& listener) {

@@ -146,8 +146,7 @@ TEST_F(FirstLogin, AfterACutActivationTheTemporaryPasswordAsksForTheChosenOneAnd
     GoOnline();
 
     // On another device, which has no note of the activation.
-    const QTemporaryDir otherDevice;
-    options.dataFolder = otherDevice.path();
+    options.dataFolder = folder.filePath("other-device");
     Launch();
     Open(SceneName::login);
     // Five tries that each counted twice would lock the account.

@@ -87,6 +87,56 @@ TEST_F(LiveJoin, OneWhoHasARecordGetsBackIntoAFullSessionWithTheirScore) {
     EXPECT_EQ(Stored(PlayerPath(uid))["displayName"], "Ada");
 }
 
+TEST_F(LiveJoin, AfterTheQuizAJoinWithoutTheServerSaysThatItIsNeededAndLeavesTheScore) {
+    EnterLobby();
+    OpenQuestion(0);
+    AnswerLive("<iostream>");
+    CloseQuestion();
+    ChangeSession({{"status", "completed"}});
+    ASSERT_TRUE(IsShown("finalResultsPanel"));
+    const Fields played = Stored(PlayerPath(uid));
+    ASSERT_EQ(played["score"], 100);
+
+    // A server on the same computer that has stopped, with the network up; then a device without its network.
+    for (const bool hasNetwork : {true, false}) {
+        proxy.Cut();
+        device.network.SetReachable(hasNetwork);
+        Launch();
+        Open(SceneName::realtimeScan);
+        EXPECT_EQ(Try("QUIZ42"),
+                  "Live quizzes need the server, and it cannot be reached. Check your connection and "
+                  "try again.");
+        EXPECT_EQ(ColorOf("feedbackText"), QColor(Qt::red));
+        EXPECT_EQ(CurrentScene(), SceneName::realtimeScan);
+        if (hasNetwork) Review("live-join-without-server");
+
+        GoOnline();
+        WaitUntil([&] { return IsAllDelivered(); }, "whatever the app has kept for the server");
+        EXPECT_EQ(Stored(PlayerPath(uid)), played);
+    }
+}
+
+TEST_F(LiveJoin, ARecordMadeElsewhereWhileTheJoinLosesItsLineIsKeptWithItsScore) {
+    OpenJoinScreen();
+    // Between the join's look at her record and its write, the line drops and her tablet joins.
+    const auto hasLooked = std::make_shared<bool>(false);
+    Log::SetSink([this, hasLooked](Log::Level, const QString& line) {
+        if (*hasLooked || !line.startsWith("My participant doc fetched")) return;
+        *hasLooked = true;
+        proxy.Cut();
+    });
+    Type("joinCodeInput", "QUIZ42");
+    TapWithoutWaiting("joinButton");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return *hasLooked; }));
+    AddPlayer(uid, "Ada on her tablet", 62);
+    proxy.Restore();
+
+    WaitForScene(SceneName::realtime);
+    WaitUntil([&] { return IsAllDelivered(); }, "whatever the app has kept for the server");
+    EXPECT_EQ(StoredScore(), 62);
+    EXPECT_EQ(Stored(PlayerPath(uid))["displayName"], "Ada on her tablet");
+}
+
 TEST_F(LiveJoin, NobodyJoinsWhoseRecordWasNotFound) {
     Open(SceneName::realtimeScan);
     EXPECT_EQ(TextOf("feedbackText"), "User not logged in!");

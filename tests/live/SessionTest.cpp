@@ -81,6 +81,23 @@ TEST_F(LiveSession, ABoardOfFiveHundredMakesFewRowsAndKeepsItsPlace) {
     EXPECT_LT(ShownRanking().size(), 20);
 }
 
+TEST_F(LiveSession, AnAnswerWithoutTheServerAddsToTheScoreThatWasLastShown) {
+    EnterLobby();
+    OpenQuestion(0);
+    AnswerLive("<iostream>");
+    // A new round, for which the host sets the scores back.
+    server.Merge(PlayerPath(uid), {{"score", 0}});
+    WaitForHost([&] { return TextOf("scoreText") == "0"; });
+
+    OpenQuestion(1, 5);
+    GoOffline();
+    AnswerLive("True");
+    GoOnline();
+    WaitUntil([&] { return IsAllDelivered(); }, "the answer and its score");
+    EXPECT_EQ(StoredAnswer(1).pointsEarned, 75);
+    EXPECT_EQ(StoredScore(), 75);
+}
+
 TEST_F(LiveSession, LeavingTwiceLeavesOnce) {
     EnterLobby();
     awaitsAnswers = false;

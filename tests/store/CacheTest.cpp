@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "StoreTest.h"
+#include "store/DocumentCache.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -20,6 +21,58 @@ TEST_P(Cache, AnswersOfflineAfterARestartForWhatWasReadAndNothingElse) {
     EXPECT_EQ(ErrorOf(device.Document("classes/unseen").Get()), ErrorCode::NoConnection);
     EXPECT_EQ(ErrorOf(device.Document("classes/7b").Get(Source::Server)), ErrorCode::NoConnection);
     EXPECT_EQ(ErrorOf(device.Store().Collection("classes").Get()), ErrorCode::NoConnection) << "only a chance part";
+}
+
+TEST_P(Cache, HoldsWhatTheListenersHaveHeard) {
+    const DocumentReference session = device.Document("gameSessions/s1");
+    const CollectionReference players = session.Collection("participants");
+    server.Set(session.Path(), {{"status", "lobby"}});
+    server.Set(players.Document("bob").Path(), {{"score", 1}});
+    server.Set(players.Document("dan").Path(), {{"score", 2}});
+    Await(session.Get());
+    Await(players.Get());
+    // Changes before the listeners' first answer, and after it.
+    server.Delete(players.Document("dan").Path());
+    QString status;
+    QStringList seen;
+    ListenerRegistration sessionListener =
+        session.Listen([&](const DocumentSnapshot& snapshot) { status = snapshot.Text("status"); });
+    ListenerRegistration playersListener = players.Listen([&](const QuerySnapshot& all) {
+        seen.clear();
+        for (const DocumentSnapshot& one : all) seen << Format("{0}={1}", one.Id(), one.Int("score"));
+    });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return seen == QStringList{"bob=1"} && status == "lobby"; }));
+    server.Set(players.Document("cy").Path(), {{"score", 3}});
+    server.Set(players.Document("bob").Path(), {{"score", 7}});
+    server.Set(session.Path(), {{"status", "completed"}});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return seen == QStringList{"bob=7", "cy=3"} && status == "completed"; }));
+    EXPECT_EQ(Await(session.Get(Source::Cache)).Text("status"), "completed");
+
+    server.Set(players.Document("bob").Path(), {{"score", 9}});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return seen == QStringList{"bob=9", "cy=3"}; }));
+    device.proxy.Cut();
+    device.Restart();
+    EXPECT_EQ(Await(device.Document(session.Path()).Get()).Text("status"), "completed");
+    const QuerySnapshot known = Await(device.Document(session.Path()).Collection("participants").Get());
+    EXPECT_THAT(IdsOf(known), ElementsAre("bob", "cy"));
+    EXPECT_EQ(known.Documents().first().Int("score"), 9);
+}
+
+// A listener's event may come after the reply to the account's own write, so the cache may have had a newer state.
+TEST(CacheFile, KeepsWhatIsNewerThanTheLatestThatAListenerHasHeard) {
+    const QTemporaryDir folder;
+    DocumentCache cache(folder.filePath("cache.sqlite"));
+    const CollectionPath players = CollectionPath::Parse("gameSessions/s1/participants");
+    const DocumentPath ada = players.Document("ada");
+    const DocumentPath bob = players.Document("bob");
+    cache.Remember(Query{players}, {{ada, Fields{{"score", 95}}, 10}, {bob, Fields{{"score", 50}}, 11}});
+    cache.Remember(DocumentState{ada, Fields{{"score", 190}}, 30});
+
+    cache.RememberHeard(players, {{ada, Fields{{"score", 95}}, 10}}, 25);
+    EXPECT_EQ(cache.Find(ada)->fields->value("score"), 190);
+    EXPECT_FALSE(cache.Find(bob)->fields) << "bob has left";
+    cache.RememberHeard(players, {{ada, Fields{{"score", 0}}, 40}}, 40);
+    EXPECT_EQ(cache.Find(ada)->fields->value("score"), 0);
 }
 
 TEST_P(Cache, AnswersAQueryOnceTheServerHasAnsweredItOrListedEverything) {

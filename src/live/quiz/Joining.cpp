@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr auto serverNeeded =
+    "Live quizzes need the server, and it cannot be reached. Check your connection and try again.";
+
 [[noreturn]] void Refuse(const QString& logLine, const QString& text) {
     Log::Info("{0}", logLine);
     throw SessionRefusal(text);
@@ -14,7 +17,7 @@ Task<GameSession> FindLobby(DocumentStore& store, QString joinCode) {
     const QuerySnapshot found = co_await Paths::GameSessions(AccountStore(store))
                                     .WhereEqualTo("joinCode", joinCode.toUpper())
                                     .WhereEqualTo("status", QString(SessionStatus::lobby))
-                                    .Get();
+                                    .Get(Source::Server);
     Log::Info("Session query completed. Found: {0}", found.Count());
     if (found.IsEmpty()) Refuse("Session not found or already started", "Session not found or already started!");
     co_return GameSession::FromDocument(found.Documents().first());
@@ -22,14 +25,25 @@ Task<GameSession> FindLobby(DocumentStore& store, QString joinCode) {
 
 /// A student who has a record takes no new place, and so always has one.
 Task<bool> HasPlaceFor(CollectionReference participants, QString uid, int maxParticipants) {
-    const QuerySnapshot joined = co_await participants.Get();
+    const QuerySnapshot joined = co_await participants.Get(Source::Server);
     Log::Info("Participants fetched: {0}", joined.Count());
     co_return joined.Count() < maxParticipants || std::ranges::find(joined, uid, &DocumentSnapshot::Id) != joined.end();
 }
 
-}  // namespace
+/// In a transaction, so that a record which turns up meanwhile, made on another device or by an attempt whose reply was
+/// lost, is kept with its score.
+Task<> CreateIfMissing(StoreTransaction& transaction, DocumentReference record, Participant newcomer,
+                       std::shared_ptr<bool> created) {
+    const bool exists = (co_await transaction.Get(record)).Exists();
+    Log::Info("My participant doc fetched. Exists: {0}", exists);
+    Log::Info("my ref: {0}", record.Path());
+    *created = !exists;
+    if (exists) co_return;
+    Log::Info("Creating participant record for user: {0}", newcomer.displayName);
+    transaction.Set(record, newcomer.ToFields());
+}
 
-Task<GameSession> JoinSession(DocumentStore& store, JoinRequest request, std::function<void(const QString&)> onStep) {
+Task<GameSession> EnterSession(DocumentStore& store, JoinRequest request, std::function<void(const QString&)> onStep) {
     Log::Info("Checking session existence...");
     onStep("Validating join code...");
     const GameSession session = co_await FindLobby(store, request.joinCode);
@@ -45,20 +59,29 @@ Task<GameSession> JoinSession(DocumentStore& store, JoinRequest request, std::fu
     }
 
     onStep("Joining session...");
-    const DocumentReference record = participants.Document(request.uid);
-    const bool exists = (co_await record.Get()).Exists();
-    Log::Info("My participant doc fetched. Exists: {0}", exists);
-    Log::Info("my ref: {0}", record.Path());
-    if (!exists) {
-        Log::Info("Creating participant record for user: {0}", request.displayName);
-        const Participant participant{.uid = request.uid,
-                                      .displayName = request.displayName,
-                                      .connected = true,
-                                      .joinedAt = Timestamp::FromDateTime(request.now)};
-        co_await record.Set(participant.ToFields());
-        Log::Info("Participant record created successfully.");
-    }
+    const Participant newcomer{.uid = request.uid,
+                               .displayName = request.displayName,
+                               .connected = true,
+                               .joinedAt = Timestamp::FromDateTime(request.now)};
+    const auto created = std::make_shared<bool>(false);
+    co_await store.RunTransaction(
+        [record = participants.Document(request.uid), newcomer, created](StoreTransaction& transaction) {
+            return CreateIfMissing(transaction, record, newcomer, created);
+        });
+    if (*created) Log::Info("Participant record created successfully.");
     co_return session;
+}
+
+}  // namespace
+
+Task<GameSession> JoinSession(DocumentStore& store, JoinRequest request, std::function<void(const QString&)> onStep) {
+    try {
+        co_return co_await EnterSession(store, std::move(request), std::move(onStep));
+    } catch (const StoreFailure& failure) {
+        if (failure.Code() != ErrorCode::NoConnection) throw;
+        Log::Warning("Could not join without the server: {0}", failure.what());
+        throw SessionRefusal(serverNeeded);
+    }
 }
 
 Task<GameSession> LoadJoinedSession(DocumentStore& store, QString sessionId, QString uid, QString playerName) {

@@ -17,8 +17,9 @@ struct JoinRequest {
 };
 
 /// Finds the open lobby with that code and makes the student a participant; one who has a record keeps it. Its one
-/// write comes last, so it may be given up at any point. `onStep` hears what it is busy with, in words for the student.
-/// Fails with a `SessionRefusal`, or with the store's failure.
+/// write comes last, so it may be given up at any point. It asks the server alone, since a cached session may long be
+/// over: without the server it writes nothing and refuses. `onStep` hears what it is busy with, in words for the
+/// student. Fails with a `SessionRefusal`, or with the store's failure.
 Task<GameSession> JoinSession(
     DocumentStore& store, JoinRequest request, std::function<void(const QString&)> onStep = [](const QString&) {});
 
