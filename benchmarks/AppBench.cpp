@@ -140,10 +140,10 @@ TEST_F(Bench, Scenes) {
     JoinQuiz("QUIZ42");
     LaunchInRealTime();
     // These two point into the store of the app that has just ended.
-    const auto chapter =
-        Paths::ChapterContent(GetServices().store, LevelData::AdminId).Document(LevelData::levelChapterId);
+    const auto chapter = Paths::ChapterContent(AccountStore(GetServices().store), LevelData::AdminId)
+                             .Document(LevelData::levelChapterId);
     LevelData::levelDocRef = Paths::LessonContent(chapter).Document("lesson-1");
-    LevelData::questionRef = Paths::Question(GetServices().store, "hello-4");
+    LevelData::questionRef = Paths::Question(AccountStore(GetServices().store), "hello-4");
     double slowest = 0;
     for (const char* scene : {splash, slides, login, registration, menu, about, game, topics, lessonSlides, playLevel,
                               realtimeScan, realtime, profile, profileSettings, practice, leaderboards}) {

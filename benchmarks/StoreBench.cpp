@@ -22,7 +22,7 @@ struct Student {
         const QString uid = server.AddAccount(email, "a-password");
         server.Set("classes/bench/students/" + uid, {{"name", "Ada Lovelace"}, {"email", email}, {"coins", 0}});
         Await(client.Auth().SignIn(email, "a-password"));
-        record = Paths::Student(client.Store(), "bench", uid);
+        record = Paths::Student(AccountStore(client.Store()), "bench", uid);
     }
 
     QTemporaryDir folder;

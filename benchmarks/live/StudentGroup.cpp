@@ -34,7 +34,7 @@ public:
 
     Task<> EnterLobby() {
         session = co_await LoadJoinedSession(client.Store(), session.id, uid, name);
-        const DocumentReference record = Paths::GameSessions(client.Store()).Document(session.id);
+        const DocumentReference record = Paths::GameSessions(AccountStore(client.Store())).Document(session.id);
         const Promise<> listening;
         sessionListener = ListenToSession(record, [this](std::optional<GameSession> update) {
             session = std::move(update).value();
@@ -67,7 +67,7 @@ public:
             .submittedAt = Timestamp::FromDateTime(now),
             .isCorrect = isCorrect,
             .pointsEarned = PointsFor(isCorrect, SecondsLeft(session, now), static_cast<float>(session.timeLimit))};
-        co_await SaveAnswer(client.Store(), {session.id, question, *answer, name});
+        co_await SaveAnswer(AccountStore(client.Store()), {session.id, question, *answer, name});
     }
 
     [[nodiscard]] bool IsBusy() const { return client.IsBusy(); }
