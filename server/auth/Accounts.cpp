@@ -45,28 +45,26 @@ SignInRow Accounts::Resolve(const QString& tokenHash) {
     return *signIn;
 }
 
-void Accounts::Create(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError) {
+void Accounts::Create(QObject* party, const QString& email, const QString& password, const QString& token,
+                      OnSignIn done, OnError onError) {
     const AccountRow draft{RandomId(), CheckedEmail(email)};
     RequireFree(draft.email, draft.uid);
     const auto store = [=, this](const QString& hash) {
         AccountRow account = draft;
         account.passwordHash = hash;
-        const QString token = Secrets::NewToken();
         database.Transact([&] {
             RequireFree(account.email, account.uid);
             table.Put(account);
-            table.PutSignIn({Secrets::HashToken(token), account, Now()});
+            PutNewSignIn(token, account);
         });
         done(account, token);
     };
     passwords.Hash(party, password, store, std::move(onError));
 }
 
-void Accounts::SignIn(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError) {
-    const QString token = Secrets::NewToken();
-    const auto record = [=, this](const AccountRow& account) {
-        table.PutSignIn({Secrets::HashToken(token), account, Now()});
-    };
+void Accounts::SignIn(QObject* party, const QString& email, const QString& password, const QString& token,
+                      OnSignIn done, OnError onError) {
+    const auto record = [=, this](const AccountRow& account) { PutNewSignIn(token, account); };
     const auto answer = [=](const AccountRow& account) { done(account, token); };
     Prove(party, Enabled(Find(email)), password, record, answer, std::move(onError));
 }
@@ -171,6 +169,13 @@ void Accounts::RequireFree(const QString& email, const QString& uid) {
 void Accounts::RequireUnlocked(const AccountRow& account) {
     if (Now() < account.lockedUntil)
         throw ProtocolError(ErrorCode::TooManyRequests, "Too many wrong passwords; try again later");
+}
+
+void Accounts::PutNewSignIn(const QString& token, const AccountRow& account) {
+    const QString hash = Secrets::HashToken(token);
+    // A sender may propose a token that is taken, and the table would then renew that sign-in instead.
+    if (table.FindSignIn(hash)) throw ProtocolError::Invalid("Another sign-in has this token");
+    table.PutSignIn({hash, account, Now()});
 }
 
 void Accounts::Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,

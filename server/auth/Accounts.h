@@ -20,8 +20,11 @@ public:
     /// The sign-in that a token stands for, unless it has ended or its account is disabled.
     [[nodiscard]] SignInRow Resolve(const QString& tokenHash);
 
-    void Create(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError);
-    void SignIn(QObject* party, const QString& email, const QString& password, OnSignIn done, OnError onError);
+    // The new sign-in gets `token`, unless another sign-in has it: then the call fails with `invalid-argument`.
+    void Create(QObject* party, const QString& email, const QString& password, const QString& token, OnSignIn done,
+                OnError onError);
+    void SignIn(QObject* party, const QString& email, const QString& password, const QString& token, OnSignIn done,
+                OnError onError);
     void Reauthenticate(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
                         OnError onError);
     void ChangePassword(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
@@ -48,6 +51,8 @@ private:
     [[nodiscard]] SignInRow ResolveRecent(const QString& tokenHash);
     void RequireFree(const QString& email, const QString& uid);
     void RequireUnlocked(const AccountRow& account);
+    /// Adds the sign-in of a token that no other sign-in has.
+    void PutNewSignIn(const QString& token, const AccountRow& account);
     /// Checks the password and counts a wrong one. `record` runs in the transaction that accepts a right one.
     void Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,
                OnError onError);

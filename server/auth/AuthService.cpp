@@ -4,6 +4,7 @@
 
 #include "protocol/Json.h"
 #include "protocol/Messages.h"
+#include "protocol/SignInToken.h"
 #include "server/auth/Secrets.h"
 
 namespace Server {
@@ -12,6 +13,16 @@ namespace {
 
 QString TokenHashIn(const QJsonObject& request) {
     return Secrets::HashToken(Json::TextAt(request, "token"));
+}
+
+/// The token that the sender made for its new sign-in, or one of ours for a sender that leaves it to us.
+QString NewTokenIn(const QJsonObject& request) {
+    if (!request.contains(u"token")) return Secrets::NewToken();
+    QString token = Json::TextAt(request, "token");
+    if (!SignInToken::IsWellFormed(token)) {
+        throw ProtocolError::Invalid("\"token\" must be 32 random bytes in unpadded base64url");
+    }
+    return token;
 }
 
 QJsonObject Describe(const AccountRow& account) {
@@ -62,13 +73,13 @@ void AuthService::Hello(const QJsonObject& request, const Reply& reply) {
 }
 
 void AuthService::CreateAccount(const QJsonObject& request, const Reply& reply) {
-    accounts.Create(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
-                    SendError(reply));
+    accounts.Create(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), NewTokenIn(request),
+                    SendSignIn(reply), SendError(reply));
 }
 
 void AuthService::SignIn(const QJsonObject& request, const Reply& reply) {
-    accounts.SignIn(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), SendSignIn(reply),
-                    SendError(reply));
+    accounts.SignIn(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), NewTokenIn(request),
+                    SendSignIn(reply), SendError(reply));
 }
 
 void AuthService::Reload(const QJsonObject& request, const Reply& reply) {

@@ -40,6 +40,16 @@ Commit Commit::FromJson(const QJsonObject& request) {
     return commit;
 }
 
+namespace {
+
+QJsonObject SignInRequest(const char* op, const QString& email, const QString& password, const QString& token) {
+    QJsonObject request{{"op", op}, {"email", email}, {"password", password}};
+    if (!token.isEmpty()) request.insert("token", token);
+    return request;
+}
+
+}  // namespace
+
 namespace Requests {
 
 QJsonObject Hello(const QString& token) {
@@ -104,12 +114,12 @@ QJsonObject Unlisten(qint64 listenRequestId) {
     return {{"op", "unlisten"}, {"listener", listenRequestId}};
 }
 
-QJsonObject CreateAccount(const QString& email, const QString& password) {
-    return {{"op", "createAccount"}, {"email", email}, {"password", password}};
+QJsonObject CreateAccount(const QString& email, const QString& password, const QString& token) {
+    return SignInRequest("createAccount", email, password, token);
 }
 
-QJsonObject SignIn(const QString& email, const QString& password) {
-    return {{"op", "signIn"}, {"email", email}, {"password", password}};
+QJsonObject SignIn(const QString& email, const QString& password, const QString& token) {
+    return SignInRequest("signIn", email, password, token);
 }
 
 QJsonObject SendPasswordReset(const QString& email) {

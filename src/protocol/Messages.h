@@ -70,8 +70,9 @@ namespace Requests {
 [[nodiscard]] QJsonObject Listen(const Path& documentOrCollection);
 [[nodiscard]] QJsonObject Unlisten(qint64 listenRequestId);
 
-[[nodiscard]] QJsonObject CreateAccount(const QString& email, const QString& password);
-[[nodiscard]] QJsonObject SignIn(const QString& email, const QString& password);
+// The new sign-in gets `token` when one is given (see `SignInToken`), and one that the server makes otherwise.
+[[nodiscard]] QJsonObject CreateAccount(const QString& email, const QString& password, const QString& token = {});
+[[nodiscard]] QJsonObject SignIn(const QString& email, const QString& password, const QString& token = {});
 [[nodiscard]] QJsonObject SendPasswordReset(const QString& email);
 [[nodiscard]] QJsonObject Reload(const QString& token);
 [[nodiscard]] QJsonObject Reauthenticate(const QString& token, const QString& password);

@@ -6,7 +6,9 @@
 
 #include "platform/Log.h"
 #include "protocol/Json.h"
+#include "protocol/SignInToken.h"
 #include "store/DocumentStore.h"
+#include "store/EndingSignIns.h"
 #include "store/ServerConnection.h"
 
 AuthService::AuthService(ServerConnection& connection, DocumentStore& store, QString folder)
@@ -35,11 +37,11 @@ std::optional<AuthUser> AuthService::CurrentUser() const {
 }
 
 Future<AuthUser> AuthService::SignIn(const QString& email, const QString& password) {
-    return calls.Spawn(BeginSignIn(Requests::SignIn(email, password)));
+    return calls.Spawn(BeginSignIn(Requests::SignIn(email, password, SignInToken::New())));
 }
 
 Future<AuthUser> AuthService::CreateAccount(const QString& email, const QString& password) {
-    return calls.Spawn(BeginSignIn(Requests::CreateAccount(email, password)));
+    return calls.Spawn(BeginSignIn(Requests::CreateAccount(email, password, SignInToken::New())));
 }
 
 void AuthService::SignOut() {
@@ -71,11 +73,11 @@ Future<> AuthService::DeleteAccount() {
 }
 
 Future<QString> AuthService::CreateAccountAside(const QString& email, const QString& password) {
-    return calls.Spawn(AskForToken(Requests::CreateAccount(email, password)));
+    return calls.Spawn(AskForToken(Requests::CreateAccount(email, password, SignInToken::New())));
 }
 
 Future<QString> AuthService::SignInAside(const QString& email, const QString& password) {
-    return calls.Spawn(AskForToken(Requests::SignIn(email, password)));
+    return calls.Spawn(AskForToken(Requests::SignIn(email, password, SignInToken::New())));
 }
 
 Future<> AuthService::DeleteAccountAside(const QString& token) {
@@ -98,14 +100,36 @@ Task<> AuthService::Tell(QJsonObject request) {
     co_await Ask(request);
 }
 
+Task<RememberedSignIn> AuthService::MakeSignIn(QJsonObject request) {
+    const QString token = Json::TextAt(request, "token");
+    store.ending->Expect(token);
+    QJsonObject reply;
+    try {
+        reply = co_await connection.Request(request, ServerConnection::WhenSilent::Try);
+    } catch (const ProtocolError& error) {
+        // Only a reply tells that the server has made nothing.
+        if (error.Code() == ErrorCode::NoConnection) {
+            store.ending->Add({{}, token});
+        } else {
+            store.ending->Drop(token);
+        }
+        throw AuthFailure(error);
+    }
+    co_return RememberedSignIn::FromJson(reply);
+}
+
 Task<AuthUser> AuthService::BeginSignIn(QJsonObject request) {
-    const RememberedSignIn next = RememberedSignIn::FromJson(co_await Ask(request));
+    const RememberedSignIn next = co_await MakeSignIn(request);
     Adopt(next);
+    // Once the device keeps it, so that a run which ends before that leaves it to be ended.
+    store.ending->Drop(Json::TextAt(request, "token"));
     co_return next.user;
 }
 
 Task<QString> AuthService::AskForToken(QJsonObject request) {
-    co_return RememberedSignIn::FromJson(co_await Ask(request)).token;
+    const RememberedSignIn next = co_await MakeSignIn(request);
+    store.ending->Drop(Json::TextAt(request, "token"));
+    co_return next.token;
 }
 
 Task<> AuthService::RefreshUser(QJsonObject request) {

@@ -76,6 +76,8 @@ signals:
 private:
     Task<QJsonObject> Ask(QJsonObject request);
     Task<> Tell(QJsonObject request);
+    /// For a request with a token of the device's own, whose sign-in is ended on the server should its reply be lost.
+    Task<RememberedSignIn> MakeSignIn(QJsonObject request);
     Task<AuthUser> BeginSignIn(QJsonObject request);
     Task<QString> AskForToken(QJsonObject request);
     /// For a request whose reply describes the signed-in account.

@@ -17,10 +17,12 @@ constexpr auto filePrefix = "ending-";
 EndingSignIns::EndingSignIns(ServerConnection& connection, QString folder)
     : connection(connection), folder(std::move(folder)) {
     const QDir directory(this->folder);
+    const QString current = RememberedSignIn::Load(this->folder).value_or(RememberedSignIn()).token;
     for (const QString& name : directory.entryList({QString(filePrefix) + "*.json"}, QDir::Files)) {
         const QString file = directory.filePath(name);
         const auto signIn = RememberedSignIn::LoadFile(file);
-        if (!signIn || FileOf(signIn->token) != file) {
+        // The current sign-in is still expected when the last run ended between taking it and dropping it here.
+        if (!signIn || FileOf(signIn->token) != file || signIn->token == current) {
             RememberedSignIn::EraseFile(file);
             continue;
         }
@@ -36,7 +38,23 @@ void EndingSignIns::Add(const RememberedSignIn& signIn) {
     // Without its file it is still ended in this run, when the server can be reached.
     std::ignore = signIn.SaveFile(file);
     tokens[file] = signIn.token;
+    expected.remove(file);
     End(file);
+}
+
+void EndingSignIns::Expect(const QString& token) {
+    const QString file = FileOf(token);
+    // Without its file it is ended in this run only, should the reply be lost.
+    std::ignore = RememberedSignIn{{}, token}.SaveFile(file);
+    tokens[file] = token;
+    expected.insert(file);
+}
+
+void EndingSignIns::Drop(const QString& token) {
+    const QString file = FileOf(token);
+    if (!expected.remove(file)) return;
+    tokens.erase(file);
+    RememberedSignIn::EraseFile(file);
 }
 
 void EndingSignIns::EndAll() {
@@ -47,7 +65,7 @@ void EndingSignIns::EndAll() {
 
 void EndingSignIns::End(const QString& file) {
     const auto found = tokens.find(file);
-    if (found == tokens.end() || asked.contains(file)) return;
+    if (found == tokens.end() || asked.contains(file) || expected.contains(file)) return;
     asked.insert(file);
     using enum ServerConnection::WhenSilent;
     connection.Request(Requests::SignOut(found->second), Try)

@@ -11,12 +11,21 @@ class ServerConnection;
 /// Sign-ins that this device has let go of, until the server confirms that they have ended. A token that the device
 /// merely forgets stays good on the server, so each waits in a file that only its owner can read, and is ended as soon
 /// as the server can be reached: at once, on every new connection, and at the next start.
+///
+/// A sign-in that the device asks for gets a token of the device's own, which waits here as one that the server may be
+/// making: the device lets go of it when the reply is lost, and so does a run that ends before the reply.
 class EndingSignIns : public QObject {
 public:
     /// Takes up those that an earlier run left.
     EndingSignIns(ServerConnection& connection, QString folder);
 
     void Add(const RememberedSignIn& signIn);
+
+    /// The server may be making a sign-in with this token. It is kept, and ended only after an `Add`, or at the next
+    /// start.
+    void Expect(const QString& token);
+    /// The server has refused the sign-in, or the device holds it now: there is nothing to end.
+    void Drop(const QString& token);
 
     /// Whether the server is being asked to end one.
     [[nodiscard]] bool IsSending() const { return !asked.isEmpty(); }
@@ -31,4 +40,6 @@ private:
     /// Tokens by the file that keeps them.
     std::map<QString, QString> tokens;
     QSet<QString> asked;
+    /// The files of those that are expected.
+    QSet<QString> expected;
 };

@@ -217,6 +217,11 @@ TEST_F(FirstLogin, ARetryThatLosesTheLineWhileItSignsInToTheAccountSaysSo) {
     GoOnline();
     Tap("changePasswordButton");
     WaitForScene(SceneName::menu);
+    // The creation's and the first sign-in's, which the device never saw, are ended once the line is back.
+    uid = GetServices().auth.CurrentUid();
+    WaitUntil([this] { return server.SignInsOf(uid) == 1; }, "her one sign-in");
+    Await(GetServices().auth.Reload());
+    EXPECT_EQ(GetServices().auth.CurrentUid(), uid) << "the server takes the device's sign-in";
 }
 
 TEST_F(FirstLogin, AnActivationCutOnceItsRecordReadsActiveLeavesEveryProgressRecordBehindIt) {

@@ -64,6 +64,41 @@ TEST_F(SignInsOnTheServer, ALoginThatLosesTheServerOnceSignedInLeavesNoneBehind)
     ExpectSignInsOnTheServer(0);
 }
 
+TEST_F(SignInsOnTheServer, ALoginWhoseSignInReplyIsLostLeavesNoneBehind) {
+    struct Case {
+        const char* name;
+        bool restarts = false;
+    };
+    for (const Case step : {Case{"the line is cut"}, Case{"the app stops before the reply", true}}) {
+        SCOPED_TRACE(step.name);
+        Open(SceneName::login);
+        // A refused sign-in leaves nothing to end; and the line is open once it is answered.
+        LogIn("wrong-password");
+        ASSERT_EQ(TextOf("feedbackText"), "Incorrect password. Please try again.");
+        proxy.HoldReplies();
+        Type("emailInput", studentEmail);
+        Type("passwordInput", studentPassword);
+        TapWithoutWaiting("loginButton");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return server.SignInsOf(uid) == 1; })) << "the server signs her in";
+        if (step.restarts) Launch();
+        GoOffline();
+        if (!step.restarts) {
+            Settle();
+            EXPECT_EQ(CurrentScene(), SceneName::login);
+        }
+        EXPECT_FALSE(GetServices().auth.CurrentUser());
+
+        GoOnline();
+        ExpectSignInsOnTheServer(0);
+        Open(SceneName::login);
+        LogIn(studentPassword);
+        WaitForScene(SceneName::menu);
+        ExpectSignInsOnTheServer(1);
+        SignOutOnTheSettingsScreen();
+        ExpectSignInsOnTheServer(0);
+    }
+}
+
 TEST_F(SignInsOnTheServer, ASignOutEndsItsSignInOnTheServerAlsoOfflineOrOnALineThatBreaks) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include "Steps.h"
 #include "Web.h"
 #include "protocol/Json.h"
+#include "protocol/SignInToken.h"
 #include "server_support/HttpRecorder.h"
 
 using namespace Requests;
@@ -59,6 +60,35 @@ TEST_P(AccountRequests, TellTheirErrorsApart) {
     const qint64 second = client.Send(CreateAccount("twin@x", "password"));
     EXPECT_THAT((QStringList{client.OutcomeOf(first), client.OutcomeOf(second)}),
                 testing::UnorderedElementsAre("ok", "email-in-use"));
+}
+
+TEST_P(AccountRequests, TakeTheSendersOwnTokenWhenItIsWellFormedAndNoOtherSignInHasIt) {
+    const QString signedIn = SignInToken::New();
+    EXPECT_EQ(client.Call(SignIn("ada@x", Student::password, signedIn))["token"], signedIn);
+    EXPECT_EQ(client.Call(Hello(signedIn))["uid"], ada.uid);
+    const QString created = SignInToken::New();
+    EXPECT_EQ(client.Call(CreateAccount("cy@x", "password", created))["token"], created);
+    EXPECT_EQ(client.Call(Reload(created))["email"], "cy@x");
+
+    const QString refused = SignInToken::New();
+    const std::pair<QJsonObject, const char*> cases[] = {
+        {SignIn("ada@x", "wrong", refused), "wrong-password"},
+        {SignIn("ada@x", Student::password, signedIn), "invalid-argument"},
+        {SignIn("ada@x", Student::password, ada.token), "invalid-argument"},
+        {CreateAccount("dee@x", "password", created), "invalid-argument"},
+        {SignIn("ada@x", Student::password, "short"), "invalid-argument"},
+        {SignIn("ada@x", Student::password, refused + "A"), "invalid-argument"},
+        {SignIn("ada@x", Student::password, QString(43, '*')), "invalid-argument"},
+        // The same 32 bytes, with the bits that pad the last character set.
+        {SignIn("ada@x", Student::password, refused.left(42) + 'B'), "invalid-argument"},
+        {SignIn("ada@x", Student::password, refused.left(42) + QChar(0x100 + 'A')), "invalid-argument"},
+    };
+    for (const auto& [request, outcome] : cases)
+        EXPECT_EQ(client.Outcome(request), outcome) << request["token"].toString().toStdString();
+    EXPECT_EQ(client.Outcome(Reload(refused)), "unauthenticated");
+    EXPECT_EQ(client.Outcome(SignIn("dee@x", "password")), "user-not-found");
+    EXPECT_EQ(client.Call(Reload(created))["uid"], client.Call(SignIn("cy@x", "password"))["uid"]);
+    EXPECT_EQ(client.Call(Reload(ada.token))["uid"], ada.uid);
 }
 
 TEST_P(AccountRequests, NewPasswordEndsTheOtherSignIns) {
