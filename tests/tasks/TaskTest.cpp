@@ -23,6 +23,31 @@ static_assert(OutlivesScreens<QString> && OutlivesScreens<FrameLoop&> && Outlive
 static_assert(!OutlivesScreens<QObject*> && !OutlivesScreens<QObject&> && !OutlivesScreens<const QString&> &&
               !OutlivesScreens<Handle> && !OutlivesScreens<std::function<void()>>);
 
+/// A service such as the document store. A struct that holds one stops the build (see refused/RefusedWork.cpp).
+class Whoever : public AppService, public ActsForWhoeverIsSignedIn {};
+/// Holds the service as the account that began the work, as `AccountStore` does: its members are its own affair.
+class AsTheAccount {
+public:
+    [[nodiscard]] bool IsFor(const Whoever& other) const { return service == &other; }
+
+private:
+    Whoever* service = nullptr;
+};
+struct Lesson {
+    QStringList levels;
+    std::optional<QStringList> hints;
+};
+/// As a save's parameters are: values, services, and values that hold services for the account that began the work.
+struct Learner {
+    AsTheAccount account;
+    const Clock& clock;
+    FrameLoop& frames;
+    Lesson lesson;
+    std::shared_ptr<Lesson> shared;
+    int coins = 0;
+};
+static_assert(OutlivesScreens<Learner> && OutlivesScreens<std::shared_ptr<Learner>>);
+
 TEST(Tasks, ResumeAsSoonAsTheAnswerArrivesAndPassFailuresUp) {
     LogCapture log;
     TaskScope scope;
