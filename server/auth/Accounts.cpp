@@ -49,7 +49,7 @@ void Accounts::Create(QObject* party, const QString& email, const QString& passw
                       OnSignIn done, OnError onError) {
     const AccountRow draft{RandomId(), CheckedEmail(email)};
     RequireFree(draft.email, draft.uid);
-    const auto store = [=, this](const QString& hash) {
+    const auto store = [=, this, made = Making(token)](const QString& hash) {
         AccountRow account = draft;
         account.passwordHash = hash;
         database.Transact([&] {
@@ -64,7 +64,7 @@ void Accounts::Create(QObject* party, const QString& email, const QString& passw
 
 void Accounts::SignIn(QObject* party, const QString& email, const QString& password, const QString& token,
                       OnSignIn done, OnError onError) {
-    const auto record = [=, this](const AccountRow& account) { PutNewSignIn(token, account); };
+    const auto record = [=, this, made = Making(token)](const AccountRow& account) { PutNewSignIn(token, account); };
     const auto answer = [=](const AccountRow& account) { done(account, token); };
     Prove(party, Enabled(Find(email)), password, record, answer, std::move(onError));
 }
@@ -104,6 +104,7 @@ void Accounts::Delete(const QString& tokenHash) {
 }
 
 void Accounts::SignOut(const QString& tokenHash) {
+    if (const auto ending = making.find(tokenHash); ending != making.end()) *ending = true;
     database.Transact([&] {
         if (const auto signIn = table.FindSignIn(tokenHash)) table.RemoveSignIn(*signIn);
     });
@@ -175,7 +176,14 @@ void Accounts::PutNewSignIn(const QString& token, const AccountRow& account) {
     const QString hash = Secrets::HashToken(token);
     // A sender may propose a token that is taken, and the table would then renew that sign-in instead.
     if (table.FindSignIn(hash)) throw ProtocolError::Invalid("Another sign-in has this token");
+    if (making.value(hash)) throw ProtocolError(ErrorCode::Unauthenticated, "The sign-in was ended before it was made");
     table.PutSignIn({hash, account, Now()});
+}
+
+std::shared_ptr<void> Accounts::Making(const QString& token) {
+    const QString hash = Secrets::HashToken(token);
+    making.insert(hash, false);
+    return {nullptr, [this, hash](void*) { making.remove(hash); }};
 }
 
 void Accounts::Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <memory>
+
 #include "server/WallClock.h"
 #include "server/auth/Passwords.h"
 #include "server/storage/AccountTable.h"
@@ -53,6 +56,9 @@ private:
     void RequireUnlocked(const AccountRow& account);
     /// Adds the sign-in of a token that no other sign-in has.
     void PutNewSignIn(const QString& token, const AccountRow& account);
+    /// Held by the password work of a new sign-in until it is done or dropped, so that a `signOut` of its token that
+    /// comes first (the sender lost the reply and ends what the server may be making) ends it before it is made.
+    [[nodiscard]] std::shared_ptr<void> Making(const QString& token);
     /// Checks the password and counts a wrong one. `record` runs in the transaction that accepts a right one.
     void Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,
                OnError onError);
@@ -62,6 +68,9 @@ private:
     Database& database;
     AccountTable table;
     const WallClock clock;
+    /// The token hashes of the sign-ins that password work is making, and whether a `signOut` has ended each. Before
+    /// the password work, which removes its entries when it goes.
+    QHash<QString, bool> making;
     Passwords passwords;
 };
 

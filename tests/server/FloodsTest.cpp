@@ -1,6 +1,7 @@
 #include "InProcessServer.h"
 #include "Steps.h"
 #include "protocol/Json.h"
+#include "protocol/SignInToken.h"
 
 using namespace Requests;
 
@@ -105,3 +106,20 @@ TEST_F(Floods, OfLeasedReadsWaitBehindOtherAccounts) {
 }
 
 }  // namespace
+
+// A sender that lost the reply to its sign-in ends it at once on a new connection, and may be there first.
+TEST_F(Floods, ASignOutThatComesBeforeItsSignInIsMadeEndsIt) {
+    Connection lost(server), again(server);
+    again.Ask(CreateAccount("ada@x", "password"));
+    for (const bool isNewAccount : {false, true}) {
+        const QString token = SignInToken::New();
+        lost.Request(isNewAccount ? CreateAccount("bo@x", "password", token) : SignIn("ada@x", "password", token));
+        EXPECT_EQ(Outcome(again.Ask(SignOut(token))), "ok");
+        lost.AwaitAnswers();
+        ASSERT_EQ(lost.received.size(), 1);
+        EXPECT_EQ(Outcome(Json::ParseObject(lost.received.takeFirst())), "unauthenticated");
+        EXPECT_EQ(Outcome(again.Ask(Reload(token))), "unauthenticated");
+    }
+    EXPECT_EQ(Outcome(again.Ask(SignIn("bo@x", "password"))), "user-not-found") << "the account went with its sign-in";
+    EXPECT_EQ(Outcome(again.Ask(SignIn("ada@x", "password"))), "ok");
+}
