@@ -69,6 +69,23 @@ void NoteFile::Remove(const std::function<bool(const QJsonObject&)>& isGone) con
     if (entries.removeIf(isGone) > 0) Keep(entries);
 }
 
+std::optional<QJsonObject> NoteFile::EntryWith(const QString& field, const QString& value) const {
+    for (const QJsonObject& entry : Entries()) {
+        if (entry[field].toString() == value) return entry;
+    }
+    return std::nullopt;
+}
+
+bool NoteFile::Put(const QString& field, const QJsonObject& entry) const {
+    QList<QJsonObject> entries = Entries();
+    entries.removeIf([&](const QJsonObject& kept) { return kept[field] == entry[field]; });
+    return Keep(entries << entry);
+}
+
+void NoteFile::RemoveWith(const QString& field, const QString& value) const {
+    Remove([&](const QJsonObject& entry) { return entry[field].toString() == value; });
+}
+
 QString NoteFile::PutAside() const {
     const QString path = folder.Path() + u'/' + name;
     QString aside = path + ".damaged";

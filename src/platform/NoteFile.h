@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <functional>
+#include <optional>
 
 #include "platform/DataFolder.h"
 
@@ -24,6 +25,12 @@ public:
     bool Add(const QJsonObject& entry) const { return Keep(Entries() << entry); }
     /// Takes away every entry that `isGone` picks out.
     void Remove(const std::function<bool(const QJsonObject&)>& isGone) const;
+
+    // For lists that hold one entry for each value of a field, such as an e-mail address.
+    [[nodiscard]] std::optional<QJsonObject> EntryWith(const QString& field, const QString& value) const;
+    /// Puts `entry` in place of the one with the same value of `field`; false as for `Keep`.
+    bool Put(const QString& field, const QJsonObject& entry) const;
+    void RemoveWith(const QString& field, const QString& value) const;
 
 private:
     /// Moves the damaged file aside, where it stays for a person to look at, and returns its new name.

@@ -14,29 +14,21 @@ NoteFile Notes(const DataFolder& folder) {
     return {folder, "unanswered-registrations.json", "registrations"};
 }
 
-bool IsFor(const QJsonObject& entry, const QString& email) {
-    return entry["email"].toString() == email;
-}
-
 }  // namespace
 
 bool Note(const DataFolder& folder, const QString& email, const QString& tempPassword, const QDateTime& now) {
-    QList<QJsonObject> entries = Notes(folder).Entries();
-    entries.removeIf([&](const QJsonObject& entry) { return IsFor(entry, email); });
-    entries << QJsonObject{
-        {"email", email}, {"tempPassword", tempPassword}, {"notedAt", now.toUTC().toString(Qt::ISODateWithMs)}};
-    return Notes(folder).Keep(entries);
+    return Notes(folder).Put(
+        "email",
+        {{"email", email}, {"tempPassword", tempPassword}, {"notedAt", now.toUTC().toString(Qt::ISODateWithMs)}});
 }
 
 void Forget(const DataFolder& folder, const QString& email) {
-    Notes(folder).Remove([&](const QJsonObject& entry) { return IsFor(entry, email); });
+    Notes(folder).RemoveWith("email", email);
 }
 
 Task<std::optional<QString>> PasswordOfOwnRecord(AccountStore store, DataFolder& folder, RegistrationForm form) {
-    QString tempPassword;
-    for (const QJsonObject& entry : Notes(folder).Entries()) {
-        if (IsFor(entry, form.email)) tempPassword = entry["tempPassword"].toString();
-    }
+    const QString tempPassword =
+        Notes(folder).EntryWith("email", form.email).value_or(QJsonObject())["tempPassword"].toString();
     if (tempPassword.isEmpty()) co_return std::nullopt;
     try {
         const auto classRef = co_await FindClassByCode(store, form.classCode);
