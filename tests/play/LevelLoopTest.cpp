@@ -13,6 +13,7 @@ TEST_F(Levels, ALessonIsPlayedThroughAllFourKindsToItsBonus) {
     EXPECT_THAT(sounds, Contains("level-music"));
     int number = 0;
     for (const QString kind : {"multipleChoice", "trueOrFalse", "matchingType", "debugging"}) {
+        SCOPED_TRACE(kind);
         EXPECT_TRUE(FindText(Format("Level {0} of 4", ++number)));
         EXPECT_EQ(TextOf("questionPanelTitle"), "Question Type: " + kind);
         EXPECT_EQ(LevelData::questionType, kind);
