@@ -27,7 +27,7 @@ Task<> PlayLevelManager::LoadCurrentLevelRoutine() {
     if (levels->IsPastTheEnd()) {
         Log::Info("[PlayLevelManager] All levels completed - showing congratulations!");
         loadingNotice.Hide();
-        co_return co_await ShowCongratsPanel(false);
+        co_return co_await ShowCongratsPanel(std::nullopt);
     }
     lives->SetupLivesUI();
     hints->Withdraw();
@@ -92,25 +92,26 @@ Task<> PlayLevelManager::ShowWinPanel() {
         QString::number(reward.multiplier, 'f', 2));
     Log::Info("[PlayLevelManager] Rewarding {0} XP and {1} coins based on performance", reward.xp, reward.coins);
 
-    const bool completesLesson = co_await wallet->Collect({.levelId = levels->CurrentLevelId(),
-                                                           .lessonLevels = levels->LevelIds(),
-                                                           .livesLeft = lives->Left(),
-                                                           .reward = reward,
-                                                           .bonusCoins = lessonBonusCoins});
+    const SavedWin saved = co_await wallet->Collect({.levelId = levels->CurrentLevelId(),
+                                                     .lessonLevels = levels->LevelIds(),
+                                                     .livesLeft = lives->Left(),
+                                                     .reward = reward,
+                                                     .bonusCoins = lessonBonusCoins});
 
-    const bool goesOn = levels->HasNextLevel() && !completesLesson;
+    const bool goesOn = levels->HasNextLevel() && !saved.completesLesson;
     AudioManager::Try(goesOn ? &AudioManager::PlayWinPanelSFX : &AudioManager::PlayCongratsPanelSFX);
     ResultPanels::Action next;
     if (goesOn) next = [this] { NextLevel(); };
-    if (completesLesson) next = [this] { StartRoutine(ShowCongratsPanel(true)); };
+    if (saved.completesLesson) next = [this, saved] { StartRoutine(ShowCongratsPanel(saved.isBonusPaid)); };
     panels->ArmWin(next, [this] { GoHome(); });
 }
 
-Task<> PlayLevelManager::ShowCongratsPanel(bool isBonusPaid) {
+Task<> PlayLevelManager::ShowCongratsPanel(std::optional<bool> isBonusPaid) {
     Log::Info("[PlayLevelManager] All levels completed! Showing congratulations panel");
     levels->questionTypesPanel.Hide();
-    panels->ShowCongrats(lessonBonusCoins);
-    if (!isBonusPaid) co_await wallet->CollectBonus(lessonBonusCoins);
+    panels->ShowCongrats();
+    if (!isBonusPaid) isBonusPaid = co_await wallet->CollectBonus(lessonBonusCoins);
+    if (*isBonusPaid) panels->ShowBonus(lessonBonusCoins);
     panels->ArmCongrats([this] { GoHome(); });
 }
 

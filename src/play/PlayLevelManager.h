@@ -42,7 +42,8 @@ private:
     void ResetQuestionState() const;
     void ShowLosePanel();
     Task<> ShowWinPanel();
-    Task<> ShowCongratsPanel(bool isBonusPaid);
+    /// Pays the lesson's bonus unless the win that led here has already settled whether it is paid.
+    Task<> ShowCongratsPanel(std::optional<bool> isBonusPaid);
     void Leave() const;
 
     Wired<Needs> needs{this};

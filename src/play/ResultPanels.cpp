@@ -32,10 +32,14 @@ void ResultPanels::ShowLose(const Action& tryAgain, const Action& home) const {
     ShowOnly(losePanel);
 }
 
-void ResultPanels::ShowCongrats(int bonusCoins) const {
-    bonusCoinsText.SetText(Format("+{0} Bonus Coins!", bonusCoins));
+void ResultPanels::ShowCongrats() const {
+    bonusCoinsText.SetText({});
     Bind(congratsHomeButton, {});
     ShowOnly(congratsPanel);
+}
+
+void ResultPanels::ShowBonus(int bonusCoins) const {
+    bonusCoinsText.SetText(Format("+{0} Bonus Coins!", bonusCoins));
 }
 
 void ResultPanels::ArmCongrats(const Action& home) const {

@@ -33,8 +33,9 @@ public:
 
     void ShowLose(const Action& tryAgain, const Action& home) const;
 
-    /// Its button waits for `ArmCongrats`.
-    void ShowCongrats(int bonusCoins) const;
+    /// Its button waits for `ArmCongrats`, and the bonus for `ShowBonus`, since a lesson pays it once.
+    void ShowCongrats() const;
+    void ShowBonus(int bonusCoins) const;
     void ArmCongrats(const Action& home) const;
 
     void HideAll() const { ShowOnly({}); }

@@ -11,14 +11,17 @@ Task<> Wallet::PayForHint(int cost) {
     SetCoins(co_await needs->background.RunInTurn(DeductCoinsForHint, CurrentPlayer(), cost, playerCoins));
 }
 
-Task<bool> Wallet::Collect(Win win) {
+Task<SavedWin> Wallet::Collect(Win win) {
     const SavedWin saved = co_await needs->background.RunInTurn(SaveWin, CurrentPlayer(), win, playerCoins);
     SetCoins(saved.playerCoins);
-    co_return saved.completesLesson;
+    co_return saved;
 }
 
-Task<> Wallet::CollectBonus(int bonusCoins) {
-    SetCoins(co_await needs->background.RunInTurn(PayLessonBonus, CurrentPlayer(), bonusCoins, playerCoins));
+Task<bool> Wallet::CollectBonus(int bonusCoins) {
+    const PaidBonus bonus =
+        co_await needs->background.RunInTurn(PayLessonBonus, CurrentPlayer(), bonusCoins, playerCoins);
+    SetCoins(bonus.playerCoins);
+    co_return bonus.isPaid;
 }
 
 Player Wallet::CurrentPlayer() const {

@@ -28,9 +28,9 @@ public:
 
     Task<> Load();
     Task<> PayForHint(int cost);
-    /// True when the win completed its lesson.
-    Task<bool> Collect(Win win);
-    Task<> CollectBonus(int bonusCoins);
+    Task<SavedWin> Collect(Win win);
+    /// True when the bonus was paid, which it is once for each lesson.
+    Task<bool> CollectBonus(int bonusCoins);
 
 private:
     [[nodiscard]] Player CurrentPlayer() const;

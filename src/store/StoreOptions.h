@@ -15,4 +15,7 @@ struct StoreOptions {
     /// How long a transaction whose connection broke before its commit went out waits for the next one, to run again
     /// there.
     std::chrono::milliseconds reconnectPatience{30000};
+    /// The wait before a transaction runs again after a conflict starts at the first and doubles up to the second.
+    std::chrono::milliseconds firstConflictDelay{10};
+    std::chrono::milliseconds longestConflictDelay{2000};
 };

@@ -3,8 +3,6 @@
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 
-using namespace std::chrono_literals;
-
 Future<> TransactionRunner::Run(TransactionFunction function, std::shared_ptr<AccountData> account,
                                 WhenTheLineIsDown whenDown) {
     return transactions.Spawn(RunToTheEnd(std::move(function), std::move(account), whenDown));
@@ -24,7 +22,7 @@ Task<> TransactionRunner::RunToTheEnd(TransactionFunction function, std::shared_
     std::optional<QDeadlineTimer> patience;
     const StoreOptions& options = connection.Options();
     Backoff reconnects(options.firstRetryDelay, options.longestRetryDelay);
-    Backoff pauses(10ms, 2s);
+    Backoff pauses(options.firstConflictDelay, options.longestConflictDelay);
     for (int conflicts = 0;;) {
         std::optional<Commit> commit;
         try {

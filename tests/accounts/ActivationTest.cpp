@@ -74,6 +74,7 @@ TEST_F(FirstLogin, NeedsAPendingRecordAndItsTemporaryPassword) {
         {{{"firstLogin", true}, {"tempPassword", 7}}, "Account setup incomplete. Please contact administrator."},
     };
     for (const auto& [change, refusal] : cases) {
+        SCOPED_TRACE(Value(change));
         server.Merge(pendingPath, change);
         LogIn(email, tempPassword);
         EXPECT_EQ(TextOf("feedbackText"), refusal);
@@ -151,6 +152,7 @@ TEST_F(FirstLogin, AfterACutActivationTheTemporaryPasswordAsksForTheChosenOneAnd
     Open(SceneName::login);
     // Five tries that each counted twice would lock the account.
     for (int attempt = 0; attempt < 5; ++attempt) {
+        SCOPED_TRACE(Format("attempt {0}", attempt + 1));
         LogIn(email, tempPassword);
         EXPECT_EQ(TextOf("feedbackText"), "Your account has been created. Please sign in with the password you chose.");
         EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
@@ -258,10 +260,11 @@ TEST_F(FirstLogin, AnActivatedStudentWhoseLineDropsHearsNothingOfATemporaryPassw
     Open(SceneName::login);
 
     for (const bool isReachable : {true, false}) {
+        SCOPED_TRACE(isReachable ? "with the network up" : "without a network");
         proxy.Cut();
         device.network.SetReachable(isReachable);
         LogIn(email, "cobol1");
-        EXPECT_EQ(TextOf("feedbackText"), QString(loginFailedText)) << "reachable: " << isReachable;
+        EXPECT_EQ(TextOf("feedbackText"), loginFailedText);
         EXPECT_FALSE(IsSignedIn());
     }
     GoOnline();

@@ -213,6 +213,7 @@ TEST_F(Crowd, AClassOfThirtyWithoutMailRegistersAndActivatesAtOnceOverASlowBreak
 
     const QStringList chapters = server.List(coursePath).keys();
     for (const auto& student : students) {
+        SCOPED_TRACE(student->email);
         ASSERT_FALSE(student->uid.isEmpty()) << student->email << " is left with: " << student->lastMessage;
         EXPECT_FALSE(student->told.contains(SignInRefusalText(ErrorCode::TooManyRequests))) << student->email;
         const QString record = classPath + "/students/" + student->uid;

@@ -145,7 +145,8 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
         {{.email = "stranger@example.org"}, "Email already registered in authentication system."},
         {{.email = "no address"}, "Error checking authentication"},
     };
-    for (const auto& [applicant, refusal] : cases) {
+    for (int row = 1; const auto& [applicant, refusal] : cases) {
+        SCOPED_TRACE(Format("row {0}: {1}", row++, refusal));
         Register(applicant);
         EXPECT_EQ(TextOf("feedbackText"), refusal);
         EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
@@ -208,6 +209,7 @@ TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTh
         linus{"2026000004", "Linus Pauling", "linus@example.org"};
     // The next test is of another address, or of the same one.
     for (const auto& [held, next] : {std::pair{grace, alan}, std::pair{linus, linus}}) {
+        SCOPED_TRACE(held.email + ", then " + next.email);
         FillIn(held);
         // The line lets the checks' reads through one by one, and then holds back the request that makes the account.
         const QByteArray notedBefore = ContentOf(leftovers);
@@ -359,6 +361,7 @@ TEST_F(Registration, AFailedRecordWriteKeepsItsTextWhateverTheMailDoes) {
     // More than the server takes from someone who is not signed in.
     Find("fullNameInput").As<InputField>().SetText(QString(20'000, u'x'));
     for (const int status : {202, 500}) {
+        SCOPED_TRACE(Format("the mail answers {0}", status));
         RegisterAheadOfTheMail();
         const QString failure = TextOf("feedbackText");
         EXPECT_TRUE(log.Contains("[AddStudentToClass] Exception: " + failure + '\n'));
@@ -425,6 +428,7 @@ TEST_F(Registration, AnEarlierRunsLateMailShowsNothing) {
     server.Set(classPath, {{"classCode", "TAVIMO1"}});
     const QString refusal = "Student number already registered in this class";
     for (const int status : {202, 500}) {
+        SCOPED_TRACE(Format("the mail answers {0}", status));
         const QString first = QString::number(status);
         FillIn({.studentNumber = "2026000" + first, .email = first + "@example.org"});
         RegisterAheadOfTheMail();
@@ -466,6 +470,7 @@ TEST_F(Registration, NeedsTheTermsAndRunsOnceAtATime) {
     proxy.HoldReplies();
     awaitsAnswers = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(Format("attempt {0}", attempt + 1));
         Tap("emailInput");
         Press(Qt::Key_Return);
         Tap("termsToggle");
@@ -504,6 +509,7 @@ TEST_F(Registration, ScanningFillsInTheClassCode) {
 
 TEST_F(Registration, TermsAndPrivacyPolicyOpenAndClose) {
     for (const QString panel : {"tos", "pp"}) {
+        SCOPED_TRACE(panel);
         Tap(panel + "Button");
         EXPECT_TRUE(IsShown(panel));
         Review("register-" + panel);

@@ -15,7 +15,7 @@ TEST_F(DamagedData, TheAppStartsAndWorksWithEveryOneOfItsFilesCorrupt) {
     for (QDirIterator files(options.dataFolder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();
          ++damaged) {
         QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName();
         file.write(QByteArray("\xff{ rubbish").repeated(1000));
     }
     ASSERT_GE(damaged, 3) << "the settings, the sign-in and the cache";

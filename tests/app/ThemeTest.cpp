@@ -59,6 +59,7 @@ TEST_F(Theme, ControlsWorkByPointerAndAreReadableAtEverySize) {
 
 TEST_F(Theme, EscapeClosesAnOpenList) {
     for (const Pointer pointer : {Pointer::Mouse, Pointer::Finger}) {
+        SCOPED_TRACE(pointer);
         Tap("header", pointer);
         ASSERT_TRUE(Find("header").Read("popup").value<QObject*>()->property("visible").toBool());
         Press(Qt::Key_Escape);

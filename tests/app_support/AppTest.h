@@ -8,6 +8,7 @@
 #include "app_support/FakeDevice.h"
 #include "engine/elements/Controls.h"
 #include "shell/navigation/SceneNames.h"
+#include "store_support/StorePrinters.h"
 #include "support/Await.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
@@ -16,6 +17,10 @@
 using Target = std::variant<Element, QString>;
 
 enum class Pointer { Mouse, Finger };
+
+inline std::ostream& operator<<(std::ostream& out, Pointer pointer) {
+    return out << (pointer == Pointer::Mouse ? "by mouse" : "by finger");
+}
 
 /// Opens the real app offscreen and uses it as a person would. Its clock stands still but for the steps below, and a
 /// warning from Qt or QML fails the test. A step that cannot be taken (no such element, a wait that never ends)

@@ -72,7 +72,8 @@ bool ClassTest::SignOutDuringASave(int replies, const std::function<void()>& beg
     begin();
     WaitUntil([&] { return !isSaved(); }, "the save to begin");
     for (int reply = 0; reply < replies && !isSaved(); ++reply) {
-        EXPECT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); })) << "a reply comes";
+        EXPECT_TRUE(ProcessEventsUntil([&] { return proxy.ReplyBytes() > seen || isSaved(); }))
+            << "reply " << reply + 1 << " comes";
         seen = proxy.ReplyBytes();
     }
     const bool wasSaved = isSaved();

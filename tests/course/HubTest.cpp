@@ -97,6 +97,7 @@ TEST_F(Hub, OnlyAFullPullAsksTheServerForNewChapters) {
 TEST_F(Hub, TheLastOfThirtyChaptersCanBeReachedAndEachKeepsItsPicture) {
     AddChapters(27);
     for (const char* scene : {SceneName::game, SceneName::topics}) {
+        SCOPED_TRACE(scene);
         SceneData::panelToShow.clear();
         Open(scene);
         ASSERT_EQ(FindAll("chapterCard").size(), 30U);
@@ -210,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(, HubTrouble, testing::ValuesIn(troubles), testing::Pri
 TEST_F(Hub, SaysWhenNobodyIsSignedIn) {
     GetServices().auth.SignOut();
     for (const char* scene : {SceneName::game, SceneName::topics}) {
+        SCOPED_TRACE(scene);
         Open(scene);
         EXPECT_EQ(TextOf("playerNameText"), "No user logged in.");
         EXPECT_FALSE(IsShown("loadingPanel"));

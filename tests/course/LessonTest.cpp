@@ -35,6 +35,7 @@ TEST_F(Lessons, EachWinUnlocksTheNextLevel) {
         {{{"completedLevels", Array{1, 1}}}, {true, true, true, false}},
     };
     for (const auto& [record, expected] : cases) {
+        SCOPED_TRACE(Value(record));
         server.Set(progress, record);
         Tap("backButton");
         OpenLevels("Hello, C++!");
@@ -139,6 +140,7 @@ TEST_F(Lessons, AWayBackThatNamesNoKnownLessonOpensTheScreenAsUsual) {
     StoredSettings& settings = GetServices().settings;
     settings.SetString("BackToLevels_AdminId", "sample-teacher");
     for (const char* title : {"", "A lesson of an earlier run"}) {
+        SCOPED_TRACE(Format("title \"{0}\"", title));
         settings.SetInt("ShouldLoadLevelsOnStart", 1);
         settings.SetString("BackToLevels_LessonTitle", title);
         log.Clear();

@@ -66,6 +66,7 @@ TEST_F(Slides, StandInNumberOrderAtTheirOwnAspectAndOneThatFailsLeavesAnEmptyRow
     EXPECT_EQ(log.Count("Failed to load slide: "), 2);
     const std::vector<Element> rows = FindAll("slide");
     for (const QSize screen : {QSize(360, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(testing::PrintToString(screen));
         Resize(screen);
         Settle();
         EXPECT_NEAR(rows[0].Height(), rows[0].Width() / 2, 0.01);

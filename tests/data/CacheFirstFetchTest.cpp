@@ -80,6 +80,7 @@ TEST_F(CacheFirst, EachScreenGetsItsOwnResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         for (const bool wholeCollection : {false, true}) {
+            SCOPED_TRACE(wholeCollection ? "the whole collection" : "its documents");
             EXPECT_EQ(run(c, profile, wholeCollection), c.profile);
             EXPECT_EQ(run(c, settings, wholeCollection), c.profile);
             EXPECT_EQ(run(c, hub, wholeCollection), c.hub);

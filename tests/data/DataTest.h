@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "server_support/TestServer.h"
+#include "store_support/StorePrinters.h"
 #include "store_support/TestDevice.h"
 #include "support/Await.h"
 #include "support/LogCapture.h"

@@ -117,6 +117,7 @@ TEST_F(Scenes, TheCanvasNeverShrinksBelowItsReference) {
     const std::pair<QSize, QSizeF> cases[] = {
         {{360, 640}, {720, 1280}}, {{360, 800}, {720, 1600}}, {{1280, 800}, {2048, 1280}}};
     for (const auto& [window, units] : cases) {
+        SCOPED_TRACE(testing::PrintToString(window));
         Resize(window);
         EXPECT_EQ(Find(first).Size(), units);
     }

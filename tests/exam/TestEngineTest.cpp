@@ -396,6 +396,7 @@ TEST_F(Tests, WithoutASubmitTemplateTheScreensOwnButtonServesTheOptions) {
     StartTest("pretestCard");
     Array shown;
     for (const char* option : {"cout", "cin"}) {
+        SCOPED_TRACE(option);
         EXPECT_EQ(TextOf("nextButton"), "Submit");
         Tap("nextButton");
         shown.clear();

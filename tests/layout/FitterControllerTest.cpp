@@ -52,6 +52,7 @@ TEST_F(FitterController, DisablesTheWeakerOfTwoNestedFittersUntilItGoes) {
                  {"priority: 5", "isPrimary: true", "outer"},
                  {"isPrimary: true", "isPrimary: true", ""}};
     for (const auto& [outer, inner, disabled] : cases) {
+        SCOPED_TRACE(Format("outer {0}, inner {1}", outer, inner));
         OpenWith(Format(R"(csfGroups: [
             CSFGroup { contentSizeFitters: [outerFitter]; conflictResolution: ContentSizeFitterController.DisableConflicting; {0} },
             CSFGroup { contentSizeFitters: [innerFitter]; {1} }])",

@@ -24,6 +24,7 @@ TEST_F(NestedPanels, AreFoundAndUpdatedLevelByLevel) {
         double doneAt;
     } cases[] = {{ChildrenFirst, 0.1, 0.4}, {ParentFirst, 0.2, 0.4}, {Simultaneous, 0, 0.1}};
     for (const auto& [order, innerMarkedAt, doneAt] : cases) {
+        SCOPED_TRACE(QVariant::fromValue(order).toString());
         log.Clear();
         auto& manager = OpenWith("showPanelHierarchy: true");
         EXPECT_EQ(log.Count("[NestedPanelManager] Auto-detected nested panel: outer"), 1);

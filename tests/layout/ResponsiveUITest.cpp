@@ -27,8 +27,11 @@ TEST_F(ResponsiveUI, AppliesItsPresetsToWhatTheSceneDeclares) {
     EXPECT_EQ(Find("other").Item()->y(), 10 + Find("bodyText").Height() + 10);
 
     auto& manager = BehaviourOf<ResponsiveUIManager>();
+    auto& grid = BehaviourOf<GridLayoutGroup>();
+    EXPECT_EQ(grid.cellSize, QSizeF(50, 50));
     manager.RefreshResponsiveElements();
-    EXPECT_EQ(BehaviourOf<GridLayoutGroup>().cellSize, QSizeF(25, 25));
+    manager.AddResponsiveElement(Find("grid").Item());
+    EXPECT_EQ(grid.cellSize, QSizeF(50, 50)) << "each set-up scales the cells from their first size";
     manager.SetMatchWidthOrHeight(7);
     EXPECT_EQ(GetEngine().Canvas().scale(), 0.25);
     Settle();
@@ -38,6 +41,8 @@ TEST_F(ResponsiveUI, AppliesItsPresetsToWhatTheSceneDeclares) {
     Settle();
     EXPECT_THAT(log.Lines(), testing::ElementsAre("[ResponsiveUI] Screen size changed to: 360x640",
                                                   "[ResponsiveUI] Layout refresh completed"));
+    manager.RefreshResponsiveElements();
+    EXPECT_EQ(grid.cellSize, QSizeF(18.75, 18.75));
     OpenQml("");
     EXPECT_EQ(GetEngine().Canvas().scale(), 0.5) << "the next scene gets the canvas as it was";
 }

@@ -116,6 +116,7 @@ TEST_F(LiveClass, ThreeAppsPlayAWholeQuizThroughARestartOfTheServer) {
 
     bool ordersDiffered = false;
     for (int index = 0; index < right.size(); ++index) {
+        SCOPED_TRACE(Format("question {0}", index));
         // Ahead of every classmate's clock, so that each has the whole time.
         HostOpens(index, QDateTime::currentDateTimeUtc().addDays(1));
         QSet<QString> orders;
@@ -139,13 +140,14 @@ TEST_F(LiveClass, ThreeAppsPlayAWholeQuizThroughARestartOfTheServer) {
     const QStringList totals{"300", "475", "360"};
     for (int mate = 0; mate < 3; ++mate) {
         mates[mate].Tell({"finish", "#1 Alan 475", "#2 Edsger 360", "#3 Grace 300"});
-        EXPECT_EQ(mates[mate].Reply(), totals[mate]);
+        EXPECT_EQ(mates[mate].Reply(), totals[mate]) << "classmate " << mate;
     }
 
     const QMap<QString, Fields> answers = server.List(quiz + "/answers");
     EXPECT_EQ(answers.size(), 15);
     const Array questions = Stored(quiz)["questions"].AsArray();
     for (int index = 0; index < right.size(); ++index) {
+        SCOPED_TRACE(Format("question {0}", index));
         const Live::Question question = Live::Question::FromFields(questions[index].AsMap());
         QMap<QString, Array> lists;
         for (int mate = 0; mate < 3; ++mate) {

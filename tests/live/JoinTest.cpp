@@ -55,6 +55,7 @@ TEST_F(LiveJoin, EachRefusalSaysWhyAndLetsTheStudentTryAgain) {
         {{{"joinLocked", true}}, "This session is locked. You cannot join at this time."},
     };
     for (const auto& [change, text] : cases) {
+        SCOPED_TRACE(Value(change));
         server.Set(quiz, open);
         server.Merge(quiz, change);
         EXPECT_EQ(Try("QUIZ42"), text);
@@ -99,6 +100,7 @@ TEST_F(LiveJoin, AfterTheQuizAJoinWithoutTheServerSaysThatItIsNeededAndLeavesThe
 
     // A server on the same computer that has stopped, with the network up; then a device without its network.
     for (const bool hasNetwork : {true, false}) {
+        SCOPED_TRACE(hasNetwork ? "with the network up" : "without a network");
         proxy.Cut();
         device.network.SetReachable(hasNetwork);
         Launch();

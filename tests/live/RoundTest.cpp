@@ -71,6 +71,7 @@ TEST_F(LiveRound, TrueOrFalseGoesByTheLabelWhicheverButtonShowsIt) {
 
     QSet<QString> firstLabels;
     for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(Format("question {0}", index));
         const bool isTrueCorrect = index % 2 == 1;
         OpenQuestion(index);
         if (index == 0) Review("live-true-false");

@@ -32,7 +32,8 @@ TEST(LiveRules, OnlyTrueAndFalseOrNoChoicesMakeATrueFalseQuestion) {
                  {QStringList{"False", "TRUE"}, 0, 1, false},
                  {QStringList{"False", "True"}, 1, 1, true},
                  {QStringList{"False", "True"}, 7, 1, false}};
-    for (const auto& [choices, correctAnswer, indexOfTrue, isTrueCorrect] : cases) {
+    for (int row = 1; const auto& [choices, correctAnswer, indexOfTrue, isTrueCorrect] : cases) {
+        SCOPED_TRACE(Format("row {0}", row++));
         const Live::Question question{.choices = choices, .correctAnswer = correctAnswer};
         EXPECT_TRUE(IsTrueFalse(question));
         EXPECT_EQ(StoredIndexOf(question, true), indexOfTrue);

@@ -13,6 +13,7 @@ TEST_F(Levels, ALessonIsPlayedThroughAllFourKindsToItsBonus) {
     EXPECT_THAT(sounds, Contains("level-music"));
     int number = 0;
     for (const QString kind : {"multipleChoice", "trueOrFalse", "matchingType", "debugging"}) {
+        SCOPED_TRACE(kind);
         EXPECT_TRUE(FindText(Format("Level {0} of 4", ++number)));
         EXPECT_EQ(TextOf("questionPanelTitle"), "Question Type: " + kind);
         EXPECT_EQ(LevelData::questionType, kind);
@@ -35,6 +36,10 @@ TEST_F(Levels, ALessonIsPlayedThroughAllFourKindsToItsBonus) {
     Tap("congratsHomeButton");
     EXPECT_EQ(CurrentScene(), SceneName::topics);
     EXPECT_THAT(sounds.mid(sounds.indexOf("level-music")), Contains("menu-music"));
+
+    OpenLevel(4);
+    EXPECT_TRUE(IsShown("congratsPanel"));
+    EXPECT_EQ(StoredBalances(), "130/200") << "the lesson's bonus is paid";
 }
 
 TEST_F(Levels, ABlankAfterATabOrALineBreakStaysOnItsLine) {
@@ -60,11 +65,36 @@ TEST_F(Levels, AReplayOfTheLastLevelEndsWithHomeAndNoBonus) {
     EXPECT_EQ(CurrentScene(), SceneName::topics);
 }
 
-TEST_F(Levels, AStartPastTheLastLevelCongratulates) {
+TEST_F(Levels, AStartPastTheLastLevelCongratulatesAndPaysTheLessonsBonusOnce) {
     OpenLevel(4);
     EXPECT_TRUE(IsShown("congratsPanel"));
+    EXPECT_EQ(TextOf("bonusCoinsText"), "+50 Bonus Coins!");
     EXPECT_TRUE(IsEnabled("congratsHomeButton"));
     EXPECT_EQ(StoredBalances(), "50/");
+
+    for (const char* when : {"again", "after a restart", "on another device"}) {
+        SCOPED_TRACE(when);
+        if (when == std::string_view("after a restart")) Launch();
+        if (when == std::string_view("on another device")) {
+            options.dataFolder = folder.filePath("tablet");
+            Launch();
+            SignIn();
+        }
+        OpenLevel(4);
+        EXPECT_TRUE(IsShown("congratsPanel"));
+        EXPECT_FALSE(IsShown("bonusCoinsText"));
+        EXPECT_TRUE(IsEnabled("congratsHomeButton"));
+        EXPECT_EQ(TextOf("coinsText"), "50");
+        EXPECT_EQ(StoredBalances(), "50/");
+    }
+    Review("level-congratulations-without-bonus");
+
+    StoreWins("unit-1", "hello", 3);
+    OpenLevel(3);
+    WinAndGoOn();
+    EXPECT_TRUE(IsShown("congratsPanel"));
+    EXPECT_FALSE(IsShown("bonusCoinsText")) << "the win that completes the lesson brings no second bonus";
+    EXPECT_EQ(StoredBalances(), "70/50");
 }
 
 TEST_F(Levels, AFailedOpeningShowsNoPanelAndPaysNothing) {

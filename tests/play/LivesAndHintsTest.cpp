@@ -30,6 +30,7 @@ TEST_F(LivesAndHints, AWrongAnswerCostsALifeAndLowersTheReward) {
 
 TEST_F(LivesAndHints, ALostLevelIsRetriedWithFullLivesAndWithoutARead) {
     for (const int level : {0, 2, 3}) {
+        SCOPED_TRACE(Format("level {0}", level));
         OpenLevel(level);
         for (int life = 0; life < 3; ++life) AnswerWrongly();
         EXPECT_EQ(Hearts(), "···");

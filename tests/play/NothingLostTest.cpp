@@ -76,6 +76,7 @@ TEST_F(NothingLost, LevelsSeenBeforeArePlayedOfflineAndTheirRewardsArriveOnce) {
 
     // The app is killed twice: with its writes still queued, and after they have gone out.
     for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "with the writes still queued" : "after they have gone out");
         Launch();
         GoOnline();
         WaitUntil([&] { return StoredProgress() == 50; }, "the queued writes");

@@ -55,6 +55,7 @@ TEST_F(Account, ThePasswordChangesOnlyAfterEveryCheck) {
         {"a", "b", "b", "Password must be at least 8 characters long"},
     };
     for (const QStringList& attempt : cases) {
+        SCOPED_TRACE(attempt.join(" / "));
         SubmitPasswords(attempt[0], attempt[1], attempt[2]);
         EXPECT_TRUE(TextOf("changePassfeedbackText").startsWith(attempt[3])) << TextOf("changePassfeedbackText");
         EXPECT_TRUE(IsShown("changePasswordPanel"));

@@ -86,6 +86,7 @@ TEST_F(Photo, EveryFailureIsToldAndLeavesNothingToSave) {
         {photoPath, 200, "<html>", noUrl},
     };
     for (const auto& [path, status, reply, told] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", path, status, QString(reply)));
         host.ReplyWith(status, reply);
         PickPhoto(path);
         EXPECT_EQ(Status(), told);

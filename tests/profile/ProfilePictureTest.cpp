@@ -59,6 +59,7 @@ TEST_F(StoredPictures, EachScreenReadsTheValueByItsOwnRule) {
 
 TEST_F(StoredPictures, TheLastGoodDownloadIsShownOfflineExceptInTheSettings) {
     for (const QColor color : {Qt::red, Qt::blue}) {
+        SCOPED_TRACE(testing::PrintToString(color));
         HostPhoto(color);
         Show(uploaded, PictureRule::settings);
         EXPECT_EQ(Shown(), color.name());

@@ -58,6 +58,7 @@ TEST_F(Profile, AMissingOrFaultyRecordIsToldOnTheCard) {
         {std::nullopt, {"Student data not found.", "Student num not found.", "Class code not found."}},
     };
     for (const auto& [record, card] : cases) {
+        SCOPED_TRACE(record ? Value(*record).ToText() : "no record");
         record ? server.Set(StudentPath(), *record) : server.Delete(StudentPath());
         // Another device, which has cached nothing.
         options.dataFolder += "-next";

@@ -67,6 +67,7 @@ TEST_F(Settings, ANewEmailNeedsThePasswordAndReachesTheAccountAndEveryRecord) {
     const std::pair<QString, QString> refused[] = {
         {"king@example.org", "wrong"}, {"grace@example.org", studentPassword}, {"no address", studentPassword}};
     for (const auto& [email, password] : refused) {
+        SCOPED_TRACE(email);
         ChangeEmailTo(email, password);
         EXPECT_TRUE(Status().startsWith("❌ Error saving changes: ")) << Status();
         EXPECT_EQ(StoredStudent(), before);
@@ -144,6 +145,7 @@ TEST_F(Settings, RegainingFocusFollowsTheAccount) {
     EXPECT_EQ(Status(), "Your email has been updated successfully!");
     EXPECT_EQ(TextOf("playerEmailInput"), "king@example.org");
     for (const QString& record : {StudentPath(), secondRecord}) {
+        SCOPED_TRACE(record);
         EXPECT_EQ(Stored(record)["email"], "king@example.org");
         EXPECT_TRUE(Stored(record)["emailUpdatedAt"].IsTimestamp());
     }

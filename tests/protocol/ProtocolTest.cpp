@@ -5,6 +5,7 @@
 #include "protocol/Email.h"
 #include "protocol/Json.h"
 #include "protocol/Messages.h"
+#include "server_support/ProtocolPrinters.h"
 #include "support/Printers.h"
 
 using testing::HasSubstr;
@@ -42,6 +43,7 @@ TEST(Values, BadJsonSaysWhereItIsBad) {
         {"{\"a\":" + QByteArray(21, '[') + QByteArray(21, ']') + "}", "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text.left(80).toStdString());
         EXPECT_THAT([&] { (void)Json::ParseFields(text); }, ThrowsMessage<ProtocolError>(HasSubstr(message)));
     }
 }

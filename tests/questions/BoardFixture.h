@@ -2,6 +2,15 @@
 
 #include "app_support/Answering.h"
 #include "app_support/QuestionRecords.h"
+#include "course/words/Sentence.h"
+
+/// `{blank, "x=;", line break}`
+inline void PrintTo(const SentenceToken& token, std::ostream* out) {
+    *out << '{' << (token.hasBlank ? "blank, " : "") << testing::PrintToString(token.text);
+    if (token.end == u'\n') *out << ", line break";
+    if (token.end == u'\t') *out << ", tab";
+    *out << '}';
+}
 
 /// A question view under a header as high as a screen's.
 class BoardFixture : public Answering<AppTest> {

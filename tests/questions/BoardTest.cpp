@@ -54,6 +54,7 @@ TEST_F(Presenting, EverySampleQuestionCanBeWon) {
 TEST_F(Presenting, OnlyTheChosenOptionIsColouredAndASubmittedOneStays) {
     for (const auto& [playedAs, chosen] :
          {std::pair(PlayedAs::Level, QColor(255, 235, 4)), std::pair(PlayedAs::Test, QColor(252, 194, 76))}) {
+        SCOPED_TRACE(playedAs == PlayedAs::Level ? "in a level" : "in a test");
         Present(choice, playedAs);
         EXPECT_THAT(TextsOf("option"), UnorderedElementsAre("Good", "good", "<b>a != b</b>", "42"));
         EXPECT_EQ(Find("multipleQuestionTxt").Read("font.family"), "Hack");
@@ -62,7 +63,9 @@ TEST_F(Presenting, OnlyTheChosenOptionIsColouredAndASubmittedOneStays) {
         Tap(buttons[1]);
         Tap("submitButton");
         Tap(buttons[2]);
-        for (int index = 0; index < 4; ++index) EXPECT_EQ(ColorOf(buttons[index]), index == 1 ? chosen : Qt::white);
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_EQ(ColorOf(buttons[index]), index == 1 ? chosen : Qt::white) << "option " << index;
+        }
     }
 }
 

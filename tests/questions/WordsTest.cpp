@@ -43,6 +43,7 @@ TEST_F(Words, ACopyFollowsThePointerWithoutScrollingAndLeavesNothingBehind) {
     const auto placeOf = [&](const QString& name) { return Find(name).Item()->mapToItem(Find("page"), QPointF()); };
     const QPointF home = placeOf("cat");
     for (const Pointer pointer : {Pointer::Mouse, Pointer::Finger, Pointer::Finger}) {
+        SCOPED_TRACE(pointer);
         DragBy("cat", {300, -200}, pointer, [&] {
             EXPECT_EQ(placeOf("cat_Clone"), home + QPointF(300, -200));
             EXPECT_EQ(Find("cat_Clone").Size(), Find("cat").Size());

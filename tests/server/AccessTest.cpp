@@ -34,11 +34,16 @@ protected:
     }
 
     /// The cases run in order, and each sees what the earlier ones wrote.
-    static void Check(RawClient& client, std::initializer_list<Case> cases) {
+    void Check(RawClient& client, std::initializer_list<Case> cases) {
         for (const Case& c : cases) {
             EXPECT_EQ(client.Outcome(c.request), c.isAllowed ? "ok" : "permission-denied")
-                << QJsonDocument(c.request).toJson(QJsonDocument::Compact).toStdString();
+                << NameOf(client) << ": " << QJsonDocument(c.request).toJson(QJsonDocument::Compact).toStdString();
         }
+    }
+
+    [[nodiscard]] const char* NameOf(const RawClient& client) {
+        if (&client == &ada) return "Ada";
+        return &client == &server.Teacher() ? "the teacher" : "a stranger";
     }
 
     TestServer server;
@@ -89,6 +94,7 @@ TEST_F(Access, OtherPeoplesRecordsShowOnlyTheRosterFields) {
     patByPath.insert("tempPassword", "hash");
 
     for (RawClient* reader : {&stranger, static_cast<RawClient*>(&ada)}) {
+        SCOPED_TRACE(NameOf(*reader));
         const ById listed = DocumentsIn(reader->Call(List(roster)));
         EXPECT_EQ(listed["pat@x"], pat);
         EXPECT_EQ(listed["bo"], (Fields{{"email", "bo@x"}, {"studentNumber", "2"}, {"isDeleted", true}}));
@@ -223,6 +229,7 @@ TEST_F(Access, EverythingElseIsTheTeachers) {
 TEST_F(Access, RequestsBehindARefusedHelloDoNotRunAsAnybody) {
     for (const QJsonObject& hello :
          {Requests::Hello("stale"), Requests::HelloAsTeacher(""), Requests::HelloAsTeacher("guess")}) {
+        SCOPED_TRACE(QJsonDocument(hello).toJson(QJsonDocument::Compact).toStdString());
         ada.Call(Requests::Hello(ada.token));
         EXPECT_EQ(ada.Outcome(hello), "unauthenticated");
         EXPECT_EQ(ada.Outcome(Set("activity_logs/new")), "unauthenticated");

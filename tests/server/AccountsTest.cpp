@@ -199,7 +199,7 @@ TEST(AccountSecrets, AreNotStoredInTheClear) {
     QByteArray stored = server.Log().toUtf8();
     for (QDirIterator files(server.DataFolder(), QDir::Files); files.hasNext();) {
         QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName();
         EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << file.fileName();
         stored += file.readAll();
     }
@@ -237,6 +237,7 @@ TEST_F(AccountTimes, ChangesNeedARecentProofWithTheSameToken) {
     EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
     for (const QJsonObject& request :
          {ChangePassword(token, "another"), ChangeEmail(token, "new@x"), DeleteAccount(token)}) {
+        SCOPED_TRACE(request["op"].toString());
         EXPECT_EQ(Outcome(request), "recent-sign-in-needed");
     }
     EXPECT_EQ(Outcome(Reauthenticate(token, "password")), "ok");
@@ -246,7 +247,9 @@ TEST_F(AccountTimes, ChangesNeedARecentProofWithTheSameToken) {
 TEST_F(AccountTimes, AnAccountKeepsItsNewestTwoHundredSignIns) {
     // In three rounds of sign-ins that are sent at once, all in the same second.
     QList<QStringList> rounds(3);
-    for (QStringList& tokens : rounds) {
+    for (int round = 0; round < rounds.size(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        QStringList& tokens = rounds[round];
         for (int i = 0; i < 100; ++i)
             session.Say(R"({"id": 1, "op": "signIn", "email": "ada@x", "password": "password"})");
         session.AwaitAnswers();

@@ -164,6 +164,7 @@ TEST(Conversations, ThatSeedTheFuzzerBreakNoPromise) {
     const QFileInfoList seeds = QDir(TAVIMO_SOURCE_DIR "/tests/server/fuzz/seeds").entryInfoList(QDir::Files);
     ASSERT_FALSE(seeds.isEmpty());
     for (const QFileInfo& seed : seeds) {
+        SCOPED_TRACE(seed.fileName());
         QFile file(seed.filePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_NO_THROW(PlayConversation(file.readAll())) << seed.fileName();

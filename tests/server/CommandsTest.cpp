@@ -56,6 +56,7 @@ TEST(Import, OfABadFileSaysWhereAndWritesNothing) {
         {R"("b/x": {"text": ")" + QByteArray(2 << 20, 'x') + "\"}", "b/x: a document holds at most"},
     };
     for (const auto& [entry, message] : cases) {
+        SCOPED_TRACE(entry.left(80).toStdString());
         const TestServer::CommandResult result = server.Command({"import", "-"}, R"({"a/good": {}, )" + entry + '}');
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_THAT(result.errors.toStdString(), HasSubstr(message));

@@ -45,14 +45,15 @@ TEST_P(Durability, KillInTheMiddleOfWritesLosesNothingAcknowledgedAndAppliesNoth
     };
     QMap<QString, Fields> seen;
     for (const int killAfter : {1, 200, 500}) {
+        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " writes");
         QHash<int, qint64> ids;
         for (int n = 1; n <= total; ++n) ids[n] = server.Teacher().Send(commit(n));
         for (int n = 1; n <= killAfter; ++n) server.Teacher().ReplyTo(ids[n]);
         server.Restart();
 
         const QMap<QString, Fields> stored = server.List("a");
-        for (int n = 1; n <= killAfter; ++n) ASSERT_TRUE(stored.contains(QString::number(n)));
-        for (const auto& [id, fields] : seen.asKeyValueRange()) ASSERT_EQ(stored[id], fields);
+        for (int n = 1; n <= killAfter; ++n) ASSERT_TRUE(stored.contains(QString::number(n))) << "write " << n;
+        for (const auto& [id, fields] : seen.asKeyValueRange()) ASSERT_EQ(stored[id], fields) << "a/" << id;
         seen = stored;
     }
 }

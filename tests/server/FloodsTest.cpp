@@ -57,6 +57,7 @@ TEST_F(Floods, CloseAConnectionOnlyAbove256WaitingRequests) {
         {flooder[1].get(), [](int n) { return CreateAccount(FloodEmail(n), "password"); }},
     };
     for (const auto& [connection, slow] : floods) {
+        SCOPED_TRACE(slow(0)["op"].toString());
         for (int n = 1; n <= 256; ++n) connection->Request(slow(n));
         connection->Request(Ping());
         EXPECT_FALSE(connection->closed);
@@ -112,6 +113,7 @@ TEST_F(Floods, ASignOutThatComesBeforeItsSignInIsMadeEndsIt) {
     Connection lost(server), again(server);
     again.Ask(CreateAccount("ada@x", "password"));
     for (const bool isNewAccount : {false, true}) {
+        SCOPED_TRACE(isNewAccount ? "a new account" : "an account that was there");
         const QString token = SignInToken::New();
         lost.Request(isNewAccount ? CreateAccount("bo@x", "password", token) : SignIn("ada@x", "password", token));
         EXPECT_EQ(Outcome(again.Ask(SignOut(token))), "ok");

@@ -13,6 +13,7 @@ QString AddressIn(const WebReply& reply) {
 TEST(Uploads, ComeBackUnchangedUnderANameAndTypeOfTheServers) {
     TestServer server;
     for (const QByteArray format : {"png", "jpeg", "webp"}) {
+        SCOPED_TRACE(format.toStdString());
         const QByteArray picture = NoisePicture(format, 700);
         const QString address = AddressIn(Upload(server.Url(), picture));
         EXPECT_THAT(
@@ -42,8 +43,9 @@ TEST(Uploads, AreOnlyRealPicturesOfBoundedSize) {
         {png + QByteArray(30 << 20, 0), 413},
     };
     for (const auto& [file, status] : cases) {
+        SCOPED_TRACE(std::to_string(file.size()) + " bytes");
         const WebReply reply = Upload(server.Url(), file);
-        EXPECT_EQ(reply.status, status) << file.size();
+        EXPECT_EQ(reply.status, status);
         EXPECT_TRUE(Json::ParseObject(reply.body).contains("error"));
     }
     EXPECT_EQ(Fetch(server.Url().toString() + "/v1_1/x/image/upload", "text/plain", png).status, 400);

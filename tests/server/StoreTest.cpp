@@ -18,6 +18,7 @@ TEST_P(Store, KeepsAwkwardValuesAndIds) {
     const Fields fields{{"text", QString("'; DROP TABLE documents; -- ? $1 \\ 😀") + QChar(0)},
                         {"", Array{nullptr, 35, 35.0, qint64(1) << 62, Timestamp{1769846400, 123'456'789}, Fields{}}}};
     for (const QString path : {"a/it's \"so\" \\ % ?", "a/b/under a missing/document"}) {
+        SCOPED_TRACE(path);
         server.Set(path, fields);
         EXPECT_EQ(server.Get(path), fields);
     }
@@ -81,7 +82,8 @@ TEST_P(Store, ALaterListenerGetsWhatAListWouldGive) {
         {Set("s/1/p/b", {{"score", 1}}), Set("s/1/p/c"), Delete("s/1/p/d"), Set("s/1/p/b/below/x")},
         {Requests::DeleteTree("s/1/p"), Set("s/1/p/a")},
     };
-    for (const QList<QJsonObject>& burst : bursts) {
+    for (int number = 1; const QList<QJsonObject>& burst : bursts) {
+        SCOPED_TRACE("burst " + std::to_string(number++));
         for (const QJsonObject& request : burst) teacher.Send(request);
         const QJsonValue heard = teacher.Call(Listen("s/1/p")).value("documents");
         EXPECT_EQ(heard, teacher.Call(List("s/1/p")).value("documents"));

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "server_support/ProtocolPrinters.h"
 #include "server_support/RawClient.h"
 #include "server_support/TestPostgres.h"
 

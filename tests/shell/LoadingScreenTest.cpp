@@ -14,6 +14,7 @@ TEST_F(Overlay, ShowsProgressClampedAndItsPercentRoundedHalfToEven) {
     const std::tuple<float, double, const char*> cases[] = {
         {0.125F, 0.125, "12%"}, {1.5F, 1, "150%"}, {-0.5F, 0, "-50%"}, {0.375F, 0.375, "38%"}};
     for (const auto& [progress, bar, text] : cases) {
+        SCOPED_TRACE(text);
         Screen().SetProgress(progress, "");
         EXPECT_EQ(Screen().progressBar.Value(), bar);
         EXPECT_EQ(TextOf("loadingPercent"), text);

@@ -172,9 +172,9 @@ TEST_F(QrScanner, GalleryWorksWithoutACameraAndStaysOpenUntilAPictureHoldsACode)
 TEST_F(QrScanner, ScanLineSweepsDownAndBack) {
     OpenScanner();
     const double height = Find("scanContainer").Height();
-    for (const double expected : {0.0, -0.5, 0.0, 0.5}) {
+    for (int second = 1; const double expected : {0.0, -0.5, 0.0, 0.5}) {
         Wait(1);
-        EXPECT_NEAR(Find("scanLine").LocalPosition().y() / height, expected, 0.04);
+        EXPECT_NEAR(Find("scanLine").LocalPosition().y() / height, expected, 0.04) << "after " << second++ << " s";
     }
 }
 

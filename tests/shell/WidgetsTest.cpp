@@ -14,6 +14,7 @@ protected:
 
 TEST_F(Widgets, TheKeyboardLiftsAPanelWhichJumpsBackAfterwards) {
     for (const char* name : {"KeyboardHandler", "KeyboardHandler1", "RegKeyboardHandler"}) {
+        SCOPED_TRACE(name);
         OpenQml(Format("Item { id: panel; x: 30; y: 600; width: 200; height: 80 } {0} { panelToMove: panel }", name));
         const Element panel = Find("panel");
         device.keyboard.SetVisible(true);
@@ -42,6 +43,7 @@ TEST_F(Widgets, APullPastTheThresholdRefreshesOnceASecond) {
     EXPECT_EQ(refreshes, 0);
 
     for (const Pointer pointer : {Pointer::Finger, Pointer::Mouse}) {
+        SCOPED_TRACE(pointer);
         refreshes = 0;
         PullDown("list", pointer);
         EXPECT_TRUE(IsShown("indicator"));

@@ -20,6 +20,7 @@ TEST_F(StartUp, TheToastTellsTheSessionAndTheFittingScreenFollows) {
         {true, false, address, "📴 Offline mode: Using cached session.", "MenuScene"},
     };
     for (const auto& start : cases) {
+        SCOPED_TRACE(start.toast);
         options.server = start.server;
         device.network.SetReachable(start.isReachable);
         Launch();
@@ -46,6 +47,7 @@ using Onboarding = AppTest;
 TEST_F(Onboarding, NextLeadsThroughTheSlidesToTheSignIn) {
     Open(SceneName::slides);
     for (const QString slide : {"firstSlide", "secondSlide", "thirdSlide"}) {
+        SCOPED_TRACE(slide);
         EXPECT_TRUE(IsShown(slide));
         EXPECT_EQ(FindAll("nextButton").size(), 1);
         EXPECT_FALSE(GetServices().settings.HasKey("hasLaunched"));

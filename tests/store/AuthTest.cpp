@@ -72,7 +72,9 @@ TEST_P(Auth, TellsItsErrorsApartByCode) {
     EXPECT_EQ(numberOf(auth.SignIn("bob@example.org", password)), 14);
     EXPECT_EQ(AuthErrorOf(auth.SignIn("not an address", password)), ErrorCode::InvalidEmail);
     EXPECT_EQ(AuthErrorOf(auth.SendPasswordResetEmail(email)), ErrorCode::MailFailed);
-    for (int attempt = 0; attempt < 10; ++attempt) EXPECT_TRUE(AuthErrorOf(auth.SignIn(email, "wrong one")));
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        EXPECT_TRUE(AuthErrorOf(auth.SignIn(email, "wrong one"))) << "attempt " << attempt;
+    }
     EXPECT_EQ(numberOf(auth.SignIn(email, password)), 13);
     EXPECT_EQ(auth.CurrentUid(), uid) << "a failed call changes nobody";
 

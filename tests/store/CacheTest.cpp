@@ -151,7 +151,7 @@ TEST_P(Cache, CorruptFilesAreReplaced) {
     ASSERT_EQ(files.size(), 2);
     for (const QFileInfo& info : files) {
         QFile file(info.filePath());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << info.fileName();
         file.write(QByteArray(file.size(), '?'));
     }
 

@@ -17,6 +17,7 @@ TEST_P(Documents, EveryTypeComesBackAsWrittenFromServerAndCache) {
     device.Restart();
 
     for (const Source source : {Source::Cache, Source::Server}) {
+        SCOPED_TRACE(source == Source::Cache ? "from the cache" : "from the server");
         const DocumentSnapshot read = Await(Student().Get(source));
         EXPECT_EQ(read.AllFields(), fields);
         EXPECT_EQ(read.Reference(), Student());
@@ -58,6 +59,7 @@ TEST_P(Documents, RefusedWritesFailTheirCallsAndLeaveNoTrace) {
     EXPECT_EQ(ErrorOf(Student().Set({{"list", Array{Value::DeleteField()}}})), ErrorCode::InvalidArgument);
     for (const DocumentReference& bad : {History().Document("a/b/c"), History().Document(".."), History().Document(""),
                                          DocumentReference().Collection("a").Document("b")}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
         EXPECT_EQ(ErrorOf(bad.Set({})), ErrorCode::InvalidArgument);
         EXPECT_EQ(ErrorOf(bad.Collection("below").Get()), ErrorCode::InvalidArgument);
     }

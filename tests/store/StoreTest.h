@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 
 #include "server_support/TestServer.h"
+#include "store_support/StorePrinters.h"
 #include "store_support/TestDevice.h"
 #include "support/Await.h"
 #include "support/LogCapture.h"

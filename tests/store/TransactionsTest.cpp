@@ -82,6 +82,18 @@ TEST_P(Transactions, RunAgainWhenWhatTheyReadHasChanged) {
     EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("coins"), 42);
 }
 
+TEST_P(Transactions, GiveUpWithTheConflictWhenWhatTheyReadKeepsChanging) {
+    int runs = 0;
+    const Future<> doomed = device.Store().RunTransaction([&](StoreTransaction& transaction) -> Task<> {
+        const DocumentSnapshot stored = co_await transaction.Get(Student());
+        server.Set(Student().Path(), {{"coins", ++runs}});
+        transaction.Merge(Student(), {{"coins", stored.Int("coins") + 1}});
+    });
+    EXPECT_EQ(ErrorOf(doomed), ErrorCode::Conflict);
+    EXPECT_EQ(runs, 100);
+    EXPECT_EQ(OnServer(Student()), (Fields{{"coins", 100}}));
+}
+
 TEST_P(Transactions, FailOfflineOrWithTheirFunctionAndComeAfterQueuedWrites) {
     device.proxy.Cut();
     EXPECT_EQ(ErrorOf(AddCoin(device.Store(), Student())), ErrorCode::NoConnection);
@@ -154,6 +166,7 @@ TEST_P(Transactions, FailAtOnceWithoutANetworkAndInTheEndOnALineThatStaysDown) {
 
     AwaitQueueSent();
     for (const auto fault : {&FaultProxy::DropReplies, &FaultProxy::Cut}) {
+        SCOPED_TRACE(fault == &FaultProxy::Cut ? "a cut line" : "dropped replies");
         (device.proxy.*fault)();
         EXPECT_EQ(ErrorOf(AppendOwnUid(device)), ErrorCode::NoConnection);
         device.proxy.Restore();
@@ -196,7 +209,10 @@ TEST_P(Transactions, KeepTheirWholeBudgetOfConflictsAfterALongWaitForTheLine) {
         transaction.Update(question, {{"testCorrectList", stored.List("testCorrectList") << bobsUid}});
     });
     for (int conflict = 0; conflict < 2; ++conflict) {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return teacherHasWritten && !teacherHasWritten->GetFuture().IsDone(); }));
+        ASSERT_TRUE(ProcessEventsUntil(
+            [&] { return done.IsDone() || (teacherHasWritten && !teacherHasWritten->GetFuture().IsDone()); }));
+        ASSERT_FALSE(done.IsDone()) << "it ended after " << runs << " runs with "
+                                    << testing::PrintToString(ErrorOf(done));
         server.Set("questions/q1", {{"question", Format("What is {0} + 1?", conflict)}});
         teacherHasWritten->Resolve();
     }
@@ -252,6 +268,7 @@ TEST_P(Transactions, AKilledServerLosesNothingAcknowledgedAndRepeatsNothing) {
     const Array stored = StoredList();
     for (TestDevice& classmate : classmates) {
         const QString id = classmate.Auth().CurrentUid();
+        SCOPED_TRACE(id);
         EXPECT_EQ(stored.count(Value(id)), acknowledged[id]);
         EXPECT_TRUE(ProcessEventsUntil(
             [&] { return server.Get("classes/7b/students/" + id)->value("rounds") == Value(everyRound); }));

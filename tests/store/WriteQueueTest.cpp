@@ -254,7 +254,8 @@ TEST_P(QueuedWrites, AKilledClientLosesNothingCompletedAndRepeatsNothing) {
     AwaitQueueSent();
     for (int number = 1; number <= completed; ++number) {
         EXPECT_EQ(server.Get(record(number)),
-                  number <= applied ? (Fields{{"marked", true}}) : (Fields{{"number", number}}));
+                  number <= applied ? (Fields{{"marked", true}}) : (Fields{{"number", number}}))
+            << record(number);
     }
 }
 

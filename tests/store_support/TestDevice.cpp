@@ -9,7 +9,9 @@ StoreOptions QuickStoreOptions() {
             .firstRetryDelay = 10ms,
             .longestRetryDelay = 50ms,
             .commitPatience = 500ms,
-            .reconnectPatience = 500ms};
+            .reconnectPatience = 500ms,
+            .firstConflictDelay = 1ms,
+            .longestConflictDelay = 10ms};
 }
 
 TestDevice::TestDevice(const QUrl& server, const StoreOptions& options) : proxy(server), options(options) {

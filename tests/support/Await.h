@@ -13,7 +13,7 @@
 /// Runs the event loop until the answer is there, and returns it or rethrows its failure.
 template <class T>
 T Await(const Future<T>& future) {
-    if (!ProcessEventsUntil([&] { return future.IsDone(); })) throw std::logic_error("No answer came");
+    if (!ProcessEventsUntil([&] { return future.IsDone(); })) throw std::logic_error("No answer came within 60 s");
     return future.Result();
 }
 

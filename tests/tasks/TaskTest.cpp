@@ -8,6 +8,7 @@
 #include "protocol/Failure.h"
 #include "support/Await.h"
 #include "support/LogCapture.h"
+#include "support/Printers.h"
 #include "support/SteppedClock.h"
 
 using testing::ElementsAre;

@@ -64,6 +64,14 @@ void AddRewardsLocally(const Player& player, int xpGained, int coinsGained) {
               settings.GetInt(coinsKey));
 }
 
+/// The lessons whose bonus the record holds, each as {chapterId, lessonId}: the admin chapter id and the global lesson
+/// id, which together name a lesson's progress record.
+constexpr auto bonusesField = "lessonBonuses";
+
+Value LessonOf(const Player& player) {
+    return Fields{{"chapterId", player.chapterId}, {"lessonId", player.lessonId}};
+}
+
 Task<> AddRewardsToRecord(Player player, int xpGained, int coinsGained) {
     const auto record = co_await ReadRecord(player);
     // Without an answer a write could replace balances that are merely out of reach.
@@ -149,17 +157,32 @@ Task<> SaveLevelCompletion(Player player, int xpGained, int coinsGained) {
     }
 }
 
-Task<> SaveLessonBonusCoins(Player player, int bonusCoins) {
+Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins) {
     if (player.uid.isEmpty()) Log::Info("[PlayLevelManager] Saved lesson bonus coins locally (not authenticated)");
-    if (player.uid.isEmpty() || player.classId.isEmpty()) co_return AddCoinsLocally(player, bonusCoins);
+    if (player.uid.isEmpty() || player.classId.isEmpty()) {
+        AddCoinsLocally(player, bonusCoins);
+        co_return true;
+    }
+    if (player.chapterId.isEmpty() || player.lessonId.isEmpty()) {
+        Log::Error("[PlayLevelManager] Cannot pay the lesson bonus: chapterId='{0}', lessonId='{1}'", player.chapterId,
+                   player.lessonId);
+        co_return false;
+    }
     try {
         const auto record = co_await ReadRecord(player);
         if (!record || !record->Exists()) {
-            co_return Log::Warning("[PlayLevelManager] Student document not found for lesson bonus coins");
+            Log::Warning("[PlayLevelManager] Student document not found for lesson bonus coins");
+            co_return false;
+        }
+        if (record->List(bonusesField).contains(LessonOf(player))) {
+            Log::Info("[PlayLevelManager] The bonus of lesson {0} in chapter {1} was paid already", player.lessonId,
+                      player.chapterId);
+            co_return false;
         }
         const int coins = record->Int("coins");
         const int total = Sum(coins, bonusCoins);
-        co_await WriteRecord(player, {{"coins", total}});
+        // One write, so that the coins are never stored without the note that they were paid.
+        co_await WriteRecord(player, {{"coins", total}, {bonusesField, Value::ArrayUnion({LessonOf(player)})}});
         KeepCoins(player, total);
         Log::Info("[PlayLevelManager] Saved lesson bonus coins to database. Coins: {0} + {1} = {2}", coins, bonusCoins,
                   total);
@@ -167,6 +190,7 @@ Task<> SaveLessonBonusCoins(Player player, int bonusCoins) {
         Log::Error("[PlayLevelManager] Failed to save lesson bonus coins: {0}", failure.what());
         AddCoinsLocally(player, bonusCoins);
     }
+    co_return true;
 }
 
 Task<int> UpdateLocalPlayerStats(Player player, int playerCoins) {

@@ -15,6 +15,8 @@ Task<int> InitializePlayerStats(Player player);
 /// The balance stops at 0. `playerCoins` is the base only when the record is not to be had.
 Task<int> DeductCoinsForHint(Player player, int coinsToDeduct, int playerCoins);
 Task<> SaveLevelCompletion(Player player, int xpGained, int coinsGained);
-Task<> SaveLessonBonusCoins(Player player, int bonusCoins);
+/// The record notes each lesson whose bonus it holds, and a lesson pays it once: false when this one was paid already,
+/// or cannot be paid for want of the record or of the lesson's ids.
+Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins);
 /// Reads the balance again after a write; it stays `playerCoins` without the record.
 Task<int> UpdateLocalPlayerStats(Player player, int playerCoins);

@@ -37,14 +37,18 @@ Task<bool> SaveLevelCompletion(Player player, Win win) {
 Task<SavedWin> SaveWin(Player player, Win win, int playerCoins) {
     co_await SaveLevelCompletion(player, win.reward.xp, win.reward.coins);
     playerCoins = co_await UpdateLocalPlayerStats(player, playerCoins);
-    const bool completesLesson = co_await SaveLevelCompletion(player, win);
-    if (completesLesson) playerCoins = co_await PayLessonBonus(player, win.bonusCoins, playerCoins);
+    SavedWin saved{.playerCoins = playerCoins, .completesLesson = co_await SaveLevelCompletion(player, win)};
+    if (saved.completesLesson) {
+        const PaidBonus bonus = co_await PayLessonBonus(player, win.bonusCoins, saved.playerCoins);
+        saved.playerCoins = bonus.playerCoins;
+        saved.isBonusPaid = bonus.isPaid;
+    }
     co_await UpdateChapterProgress(player);
-    co_return SavedWin{playerCoins, completesLesson};
+    co_return saved;
 }
 
-Task<int> PayLessonBonus(Player player, int bonusCoins, int playerCoins) {
+Task<PaidBonus> PayLessonBonus(Player player, int bonusCoins, int playerCoins) {
     Log::Info("[PlayLevelManager] Lesson completed! Awarding bonus coins: {0}", bonusCoins);
-    co_await SaveLessonBonusCoins(player, bonusCoins);
-    co_return co_await UpdateLocalPlayerStats(player, playerCoins);
+    const bool isPaid = co_await SaveLessonBonusCoins(player, bonusCoins);
+    co_return PaidBonus{.playerCoins = co_await UpdateLocalPlayerStats(player, playerCoins), .isPaid = isPaid};
 }

@@ -100,6 +100,7 @@ Item {
         DialogTitle { text: "Congratulations!" }
         DialogText { text: "You have finished every level of this lesson." }
         Badge {
+            visible: bonusCoinsText.text !== ""
             Layout.fillWidth: true
             Layout.topMargin: Theme.tinyGap
             Layout.bottomMargin: Theme.smallGap

@@ -121,9 +121,15 @@ void ResponsiveUIManager::ApplyPreset(LayoutGroup& group) {
     } else if (auto* grid = qobject_cast<GridLayoutGroup*>(&group)) {
         grid->spacing = {defaultSpacing, defaultSpacing};
         grid->childAlignment = LayoutGroup::Anchor::UpperLeft;
-        grid->cellSize *= GetEngine().ScreenSize().width() / referenceResolution.width();
+        grid->cellSize = OriginalCellSize(*grid) * (GetEngine().ScreenSize().width() / referenceResolution.width());
         grid->SetPadding(defaultPadding);
     }
+}
+
+QSizeF ResponsiveUIManager::OriginalCellSize(GridLayoutGroup& grid) {
+    const auto [found, isNew] = originalCellSizes.try_emplace(&grid, grid.cellSize);
+    if (isNew) connect(&grid, &QObject::destroyed, this, [this, key = &grid] { originalCellSizes.erase(key); });
+    return found->second;
 }
 
 Task<> ResponsiveUIManager::WatchScreenSize() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "engine/Behaviour.h"
 #include "engine/ScaledCanvas.h"
 #include "engine/elements/Label.h"
 #include "platform/Log.h"
 
 class ContentSizeFitter;
+class GridLayoutGroup;
 class LayoutGroup;
 
 /// Scales a canvas with the screen and applies presets to the elements on it: spacing and padding for layout groups,
@@ -53,6 +56,8 @@ private:
     void Manage(const Element& element);
     void MakeResponsive(ResponsiveElement& managed);
     void ApplyPreset(LayoutGroup& group);
+    /// The grid's cell size when a preset first met it.
+    QSizeF OriginalCellSize(GridLayoutGroup& grid);
     Task<> WatchScreenSize();
     Task<> RefreshLayouts();
     void Note(const QString& line, Log::Level level = Log::Level::Information) const;
@@ -62,4 +67,6 @@ private:
     QSize lastScreenSize;
     bool isInitialized = false;
     std::vector<ResponsiveElement> responsiveElements;
+    /// Kept across set-ups, which each scale a grid's cells from this size rather than from the last scaled one.
+    std::map<const QObject*, QSizeF> originalCellSizes;
 };
