@@ -11,7 +11,7 @@
 
 /// The entries of a teacher's course: its chapters, or a chapter's lessons or tests. Whatever order the store gives,
 /// they are read in the order of their numbers, as the teacher numbered them, so that every screen and rule walks a
-/// course alike. Read them through this type, or through the fetch helpers that take it.
+/// course alike. Read them through this type, or through the cache-first and server-only reads that take it.
 class CourseEntries {
 public:
     CourseEntries() = default;
