@@ -169,6 +169,12 @@ Task<std::optional<Snapshot>> FetchFromServerOnly(auto reference, const FetchRul
     co_return IsUsable(fresh) ? fresh : std::nullopt;
 }
 
+Task<std::optional<QuerySnapshot>> InCourseOrder(Task<std::optional<QuerySnapshot>> read) {
+    std::optional<QuerySnapshot> entries = co_await std::move(read);
+    if (entries) entries = CourseEntries::Ordered(*entries);
+    co_return entries;
+}
+
 }  // namespace
 
 CacheFirstFetch CacheFirstFetch::ForProfile(const Reachability& network) {
@@ -196,12 +202,20 @@ Task<std::optional<QuerySnapshot>> CacheFirstFetch::GetCollectionCacheFirst(Coll
     return Fetch<QuerySnapshot>(std::move(collection), collections, network, frames);
 }
 
+Task<std::optional<QuerySnapshot>> CacheFirstFetch::GetCollectionCacheFirst(CourseEntries entries) const {
+    return InCourseOrder(GetCollectionCacheFirst(std::move(entries.collection)));
+}
+
 Task<std::optional<DocumentSnapshot>> CacheFirstFetch::GetDocumentCacheFirst(DocumentReference document) const {
     return Fetch<DocumentSnapshot>(std::move(document), documents, network, frames);
 }
 
 Task<std::optional<QuerySnapshot>> GetCollectionServerFirst(CollectionReference collection) {
     return FetchFromServerOnly<QuerySnapshot>(std::move(collection), &serverOnlyCollections);
+}
+
+Task<std::optional<QuerySnapshot>> GetCollectionServerFirst(CourseEntries entries) {
+    return InCourseOrder(GetCollectionServerFirst(std::move(entries.collection)));
 }
 
 Task<std::optional<DocumentSnapshot>> GetDocumentServerFirst(DocumentReference document) {

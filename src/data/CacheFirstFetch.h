@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/CourseEntries.h"
 #include "engine/tasks/FrameLoop.h"
 #include "engine/tasks/Task.h"
 #include "platform/Reachability.h"
@@ -29,6 +30,8 @@ public:
     static CacheFirstFetch ForLevelPlay(const Reachability& network);
 
     Task<std::optional<QuerySnapshot>> GetCollectionCacheFirst(CollectionReference collection) const;
+    /// In the course's order.
+    Task<std::optional<QuerySnapshot>> GetCollectionCacheFirst(CourseEntries entries) const;
     Task<std::optional<DocumentSnapshot>> GetDocumentCacheFirst(DocumentReference document) const;
 
 private:
@@ -44,4 +47,6 @@ private:
 
 /// One read from the server and none from the cache: a usable result, or none. These never fail either.
 Task<std::optional<QuerySnapshot>> GetCollectionServerFirst(CollectionReference collection);
+/// In the course's order.
+Task<std::optional<QuerySnapshot>> GetCollectionServerFirst(CourseEntries entries);
 Task<std::optional<DocumentSnapshot>> GetDocumentServerFirst(DocumentReference document);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CourseEntries.h"
 #include "store/DocumentStore.h"
 
 /// Where every kind of record lives. A record of a collection is `.Document(id)`, with the id that the comment names.
@@ -34,19 +35,19 @@ inline CollectionReference ActivityLogs(const AccountStore& store) {
 }
 
 /// A teacher's course: chapter-content entries, by admin chapter id.
-inline CollectionReference ChapterContent(const AccountStore& store, const QString& adminId) {
-    return store.Collection("admins").Document(adminId).Collection("chapter-content");
+inline CourseEntries ChapterContent(const AccountStore& store, const QString& adminId) {
+    return CourseEntries(store.Collection("admins").Document(adminId).Collection("chapter-content"));
 }
 /// Test list entries.
-inline CollectionReference PreTests(const DocumentReference& chapterContent) {
-    return chapterContent.Collection("preTest");
+inline CourseEntries PreTests(const DocumentReference& chapterContent) {
+    return CourseEntries(chapterContent.Collection("preTest"));
 }
-inline CollectionReference PostTests(const DocumentReference& chapterContent) {
-    return chapterContent.Collection("postTest");
+inline CourseEntries PostTests(const DocumentReference& chapterContent) {
+    return CourseEntries(chapterContent.Collection("postTest"));
 }
 /// Lesson-content entries, by admin lesson id.
-inline CollectionReference LessonContent(const DocumentReference& chapterContent) {
-    return chapterContent.Collection("lessons");
+inline CourseEntries LessonContent(const DocumentReference& chapterContent) {
+    return CourseEntries(chapterContent.Collection("lessons"));
 }
 inline DocumentReference Chapter(const AccountStore& store, const QString& globalChapterId) {
     return store.Collection("chapters").Document(globalChapterId);

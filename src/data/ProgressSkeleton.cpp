@@ -16,7 +16,7 @@ Task<QSet<QString>> IdsIn(CollectionReference collection) {
 
 }  // namespace
 
-Task<> CompleteProgressSkeleton(CollectionReference course, DocumentReference student, Clock& clock) {
+Task<> CompleteProgressSkeleton(CourseEntries course, DocumentReference student, Clock& clock) {
     const QSet<QString> chaptersThere = co_await IdsIn(Paths::ChapterProgress(student));
     int added = 0;
     for (const DocumentSnapshot& chapter : co_await course.Get()) {

@@ -25,7 +25,7 @@ TEST_F(SignedOutWork, ARegistrationGoesOnAsNobodyWhenAStudentSignsInMeanwhile) {
     EXPECT_EQ(server.List(pendingPath + "/chapterProgress").size(), 3);
 
     // What it read after her sign-in is not in her cache.
-    const CollectionReference lessons = Paths::LessonContent(
+    const CourseEntries lessons = Paths::LessonContent(
         Paths::ChapterContent(AccountStore(GetServices().store), "sample-teacher").Document("unit-3"));
     EXPECT_THROW(Await(lessons.Get(Source::Cache)), StoreFailure) << "read as hers";
 }

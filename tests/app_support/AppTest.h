@@ -103,6 +103,8 @@ protected:
     /// drawn as a box for want of a font or without an accessible name. With TAVIMO_SCREENSHOTS set it saves a
     /// screenshot of each. No time passes.
     void Review(const QString& name);
+    /// What `Review` holds against the screen, a line for each fault: "hub-360x640: title "…" is cut off".
+    [[nodiscard]] QStringList FaultsIn(const QString& name);
 
     QTemporaryDir folder;
     LogCapture log;

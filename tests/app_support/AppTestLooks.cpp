@@ -35,6 +35,8 @@ double ContrastOf(const QColor& text, const QImage& box) {
 }
 
 /// Whether the text, set as Qt sets it with every fallback font, holds a character that no font has: it shows a box.
+/// Qt then draws glyph 0 of some font or, in a script that needs shaping, glyphs of a stand-in of its own, which is no
+/// font file and so has none of the tables that every font has.
 bool DrawsAMissingGlyph(const QString& text, const QFont& font) {
     QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
     layout.beginLayout();
@@ -42,7 +44,9 @@ bool DrawsAMissingGlyph(const QString& text, const QFont& font) {
     }
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return std::ranges::any_of(runs, [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
+    return std::ranges::any_of(runs, [](const QGlyphRun& run) {
+        return run.glyphIndexes().contains(0) || run.rawFont().fontTable("head").isEmpty();
+    });
 }
 
 struct Inspector {
@@ -103,6 +107,12 @@ void AppTest::Screenshot(const QString& name) const {
 }
 
 void AppTest::Review(const QString& name) {
+    const QStringList faults = FaultsIn(name);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n');
+}
+
+QStringList AppTest::FaultsIn(const QString& name) {
+    QStringList faults;
     FinishAnimations();
     QQuickWindow& window = GetEngine().Window();
     const QSize original = window.size();
@@ -120,7 +130,8 @@ void AppTest::Review(const QString& name) {
 
         const QString shot = Format("{0}-{1}x{2}", name, size.width(), size.height());
         if (qEnvironmentVariableIsSet("TAVIMO_SCREENSHOTS") || !inspector.faults.isEmpty()) Screenshot(shot);
-        EXPECT_TRUE(inspector.faults.isEmpty()) << shot << ":\n" << inspector.faults.join(u'\n');
+        for (const QString& fault : inspector.faults) faults << shot + ": " + fault;
     }
     Resize(original);
+    return faults;
 }

@@ -38,6 +38,15 @@ protected:
         Tap("startLevelButton");
     }
 
+    /// The chapter page's cards, in order, each marked when it is locked: "Post-test (locked)".
+    [[nodiscard]] QStringList Cards() const {
+        QStringList cards;
+        for (const Element& card : Find("lessonContent").Children()) {
+            cards << TextOf(card) + (IsEnabled(card) ? "" : " (locked)");
+        }
+        return cards;
+    }
+
     /// For each shown element of that name, whether it can be used.
     [[nodiscard]] QList<bool> Unlocked(const QString& name) const {
         QList<bool> states;

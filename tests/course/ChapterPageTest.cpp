@@ -11,14 +11,6 @@ class ChapterPages : public CourseTest {
 protected:
     void SetUp() override { SignIn(); }
 
-    [[nodiscard]] QStringList Cards() const {
-        QStringList cards;
-        for (const Element& card : Find("lessonContent").Children()) {
-            cards << TextOf(card) + (IsEnabled(card) ? "" : " (locked)");
-        }
-        return cards;
-    }
-
     const QString unit = coursePath + "/unit-1";
 };
 

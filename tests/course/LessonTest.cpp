@@ -74,7 +74,7 @@ TEST_F(Lessons, StartHandsOverTheLevelWhoseOverviewWasOpenedLast) {
 
 TEST_F(Lessons, ANewerLevelListReplacesOneThatIsStillLoading) {
     OpenChapter("First Steps");
-    const CollectionReference lessons = Paths::LessonContent(
+    const CourseEntries lessons = Paths::LessonContent(
         Paths::ChapterContent(AccountStore(GetServices().store), "sample-teacher").Document("unit-1"));
     BehaviourOf<LevelList>().LoadLevelsData("First", lessons.Document("lesson-1"));
     BehaviourOf<LevelList>().LoadLevelsData("Second", lessons.Document("lesson-2"));

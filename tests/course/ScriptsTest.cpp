@@ -1,5 +1,10 @@
+#include <QFontDatabase>
+
 #include "app_support/CourseTest.h"
 #include "app_support/QuestionRecords.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -58,7 +63,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Course{"russian", "Первые шаги", "Привет, мир", "Какая строка печатает текст?"},
                     Course{"greek", "Πρώτα βήματα", "Γεια σου, κόσμε", "Ποια γραμμή τυπώνει κείμενο;"},
                     Course{"hindi", "पहले कदम", "नमस्ते दुनिया", "कौन सी पंक्ति पाठ छापती है?"},
-                    Course{"thai", "ก้าวแรก", "สวัสดีชาวโลก", "บรรทัดใดพิมพ์ข้อความ?"}),
+                    Course{"thai", "ก้าวแรก", "สวัสดีชาวโลก", "บรรทัดใดพิมพ์ข้อความ?"},
+                    Course{"tamil", "முதல் படிகள்", "வணக்கம் உலகம்", "எந்த வரி உரையை அச்சிடுகிறது?"},
+                    Course{"bengali", "প্রথম ধাপ", "ওহে বিশ্ব", "কোন লাইনটি লেখা ছাপে?"},
+                    Course{"telugu", "మొదటి అడుగులు", "హలో ప్రపంచం", "ఏ పంక్తి వచనాన్ని ముద్రిస్తుంది?"},
+                    Course{"gujarati", "પ્રથમ પગલાં", "નમસ્તે દુનિયા", "કઈ લીટી લખાણ છાપે છે?"},
+                    Course{"khmer", "ជំហានដំបូង", "សួស្តីពិភពលោក", "តើបន្ទាត់ណាបោះពុម្ពអត្ថបទ?"},
+                    // With the joiner that Sinhala writes some conjuncts with.
+                    Course{"sinhala", "පළමු පියවර", "ආයුබෝවන් ලෝකය",
+                           "කුමන පේළිය පෙළ මුද්‍රණය කරයිද?"},
+                    Course{"amharic", "የመጀመሪያ እርምጃዎች", "ሰላም ዓለም", "የትኛው መስመር ጽሑፍ ያትማል?"},
+                    Course{"burmese", "ပထမ ခြေလှမ်းများ", "မင်္ဂလာပါ ကမ္ဘာ", "ဘယ်စာကြောင်းက စာသားကို ရိုက်ထုတ်သလဲ။"}),
     [](const testing::TestParamInfo<Course>& info) { return std::string(info.param.script); });
+
+/// A machine without a Devanagari font: this process's font configuration hides every font that has Hindi. It takes
+/// effect only where no text was set before, so in a test process of its own.
+class WithoutDevanagari : public CourseTest {
+protected:
+    WithoutDevanagari() {
+        QFile config(folder.filePath("fonts.conf"));
+        config.open(QIODevice::WriteOnly);
+        config.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern><patelt name="lang"><string>hi</string></patelt></pattern></rejectfont></selectfont>
+</fontconfig>
+)");
+        qputenv("FONTCONFIG_FILE", config.fileName().toUtf8());
+    }
+    ~WithoutDevanagari() override { qunsetenv("FONTCONFIG_FILE"); }
+};
+
+TEST_F(WithoutDevanagari, AHindiTitleFailsTheReview) {
+    ASSERT_THAT(QFontDatabase::families(QFontDatabase::Devanagari), IsEmpty()) << "the fonts were read before";
+    SignIn();
+    server.Merge("chapters/first-steps", {{"chapterTitle", "पहले कदम"}});
+    Open(SceneName::game);
+    EXPECT_THAT(FaultsIn("script-hidden-hindi").join(u'\n').toStdString(),
+                HasSubstr("\"पहले कदम\" draws a character that no font has"));
+}
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-Task<> WriteProgressSkeleton(CollectionReference course, DocumentReference student, Clock& clock) {
+Task<> WriteProgressSkeleton(CourseEntries course, DocumentReference student, Clock& clock) {
     const QuerySnapshot chapters = co_await course.Get();
     Log::Info("[AddStudentToClass] Found {0} chapters in chapter-content", chapters.Count());
     for (const DocumentSnapshot& chapter : chapters) {

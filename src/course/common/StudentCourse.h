@@ -8,7 +8,7 @@ struct StudentCourse {
     QString classDocId;
     QString adminId;
     DocumentReference student;
-    CollectionReference chapterContent;
+    CourseEntries chapterContent;
 
     [[nodiscard]] static StudentCourse Of(const AccountStore& store, const QString& uid, const QString& classDocId,
                                           const QString& adminId) {
@@ -16,7 +16,7 @@ struct StudentCourse {
                 Paths::ChapterContent(store, adminId)};
     }
 
-    [[nodiscard]] CollectionReference Lessons(const QString& adminChapterId) const {
+    [[nodiscard]] CourseEntries Lessons(const QString& adminChapterId) const {
         return Paths::LessonContent(chapterContent.Document(adminChapterId));
     }
     [[nodiscard]] DocumentReference ChapterProgress(const QString& adminChapterId) const {

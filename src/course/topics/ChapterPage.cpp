@@ -58,7 +58,7 @@ Task<> ChapterPage::LoadCards(QString adminChapterId, QString chapterId) {
     }
 }
 
-Task<> ChapterPage::AddTestCards(TestKind kind, CollectionReference tests, QString chapterTitle, bool isOpen) {
+Task<> ChapterPage::AddTestCards(TestKind kind, CourseEntries tests, QString chapterTitle, bool isOpen) {
     const CacheFirstFetch fetch = context->TopicsFetch();
     const auto entries = co_await fetch.GetCollectionCacheFirst(tests);
     if (!entries) co_return;
@@ -74,7 +74,7 @@ Task<> ChapterPage::AddTestCards(TestKind kind, CollectionReference tests, QStri
     }
 }
 
-Task<> ChapterPage::AddLessonCards(CollectionReference lessons, QString chapterId, bool isOpen) {
+Task<> ChapterPage::AddLessonCards(CourseEntries lessons, QString chapterId, bool isOpen) {
     const CacheFirstFetch fetch = context->TopicsFetch();
     const auto entries = co_await fetch.GetCollectionCacheFirst(lessons);
     if (!entries) co_return;

@@ -38,8 +38,8 @@ public:
 
 private:
     Task<> LoadCards(QString adminChapterId, QString chapterId);
-    Task<> AddTestCards(TestKind kind, CollectionReference tests, QString chapterTitle, bool isOpen);
-    Task<> AddLessonCards(CollectionReference lessons, QString chapterId, bool isOpen);
+    Task<> AddTestCards(TestKind kind, CourseEntries tests, QString chapterTitle, bool isOpen);
+    Task<> AddLessonCards(CourseEntries lessons, QString chapterId, bool isOpen);
     [[nodiscard]] Button AddCard(const Template& card, const QString& labelName, const QString& title,
                                  bool isOpen) const;
 

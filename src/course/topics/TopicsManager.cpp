@@ -137,7 +137,7 @@ Task<> TopicsManager::DoRefresh() {
 // This screen takes a collection from the cache whenever that has one, so a refresh would never find anything new.
 Task<> TopicsManager::RenewCachedLists() {
     if (context->currentAdminId.isEmpty()) co_return;
-    const CollectionReference chapters = context->Course().chapterContent;
+    const CourseEntries chapters = context->Course().chapterContent;
     co_await GetCollectionServerFirst(chapters);
     if (chapterPage->saveChapId.isEmpty()) co_return;
     const DocumentReference lastOpened = chapters.Document(chapterPage->saveChapId);
