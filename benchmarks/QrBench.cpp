@@ -123,9 +123,10 @@ class QrBench : public AppTest {
 protected:
     QrBench() { OpenQml("QrScanner { id: scanner }"); }
 
+    /// Long enough for the camera to start and its picture to be searched a few times.
     void OpenScanner() {
         BehaviourOf<QrScannerPanel>().Open([this](const QString& text) { scanned << text; });
-        Step(3);
+        Wait(0.25);
     }
     /// Whether the panel gave `text`; it is closed afterwards.
     bool Read(const QString& text) {
