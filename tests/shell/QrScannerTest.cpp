@@ -110,11 +110,10 @@ TEST_F(QrScanner, ReadsANoisyFrameOfADimRoom) {
     const Shot dim{.codeWidth = 284, .degrees = 8, .brightness = 0.09, .blur = 1, .noise = 13};
     device.cameras.view = Photograph(SegnoModules({text}).first(), dim, random);
     OpenScanner();
-    Wait(0.3);
     EXPECT_THAT(scanned, ElementsAre(text));
 }
 
-TEST_F(QrScanner, LooksAgainMoreClosely) {
+TEST_F(QrScanner, ReadsASmallCodeInALargePhotoAtASecondLook) {
     const QString text = "classcode=TAVIMO1";
     QRandomGenerator random(2);
     const Shot handout{.size = {4000, 3000},
@@ -127,7 +126,7 @@ TEST_F(QrScanner, LooksAgainMoreClosely) {
     device.cameras.view = {};
     OpenScanner();
     Pick(Photograph(SegnoModules({text}).first(), handout, random), "jpeg");
-    EXPECT_THAT(scanned, ElementsAre(text)) << "a small code in a large photo";
+    EXPECT_THAT(scanned, ElementsAre(text));
 }
 
 TEST_F(QrScanner, OpensLargePhotosAndSaysWhenAPictureCannotBeOpened) {
@@ -158,7 +157,8 @@ TEST_F(QrScanner, OpensLargePhotosAndSaysWhenAPictureCannotBeOpened) {
     }
     Review("scanner-unopened");
 
-    QImage large(8000, 5000, QImage::Format_RGB32);  // 40 million pixels, as from a phone's camera.
+    // 40 million pixels, as from a phone's camera; interlaced, so that Qt holds all of them at once.
+    QImage large(8000, 5000, QImage::Format_RGB32);
     large.fill(Qt::white);
     QPainter(&large).drawImage(QRect(2500, 1000, 3000, 3000), QrCode("QUIZ42"));
     Write(folder.filePath("large.png"), InterlacedPng(large));
