@@ -10,6 +10,12 @@ constexpr qint64 mostPixels = 64'000'000;  // Room for a phone camera's largest 
 constexpr int drawingSide = 1280;          // A drawing has no pixels of its own; this many are sharp on a tablet.
 
 QImage Decode(QIODevice& device, int longestSide) {
+    // Qt holds some pictures (an interlaced PNG, a WebP) at full size, four bytes a pixel, before it shrinks them. Its
+    // own limit of 128 MB would refuse those above 33 million pixels, fewer than ours.
+    [[maybe_unused]] static const bool roomForTheLargest = [] {
+        QImageReader::setAllocationLimit(static_cast<int>(mostPixels * 4 / (1024 * 1024) + 1));
+        return true;
+    }();
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();

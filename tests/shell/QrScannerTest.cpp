@@ -1,4 +1,9 @@
+#include <QBuffer>
+#include <QPainter>
+
 #include "app_support/AppTest.h"
+#include "app_support/ClassroomShots.h"
+#include "app_support/InterlacedPng.h"
 #include "app_support/QrCodes.h"
 #include "shell/scanner/QrScannerPanel.h"
 #include "shell/scanner/QrText.h"
@@ -9,6 +14,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr auto prompt = "Align the QR code inside the frame";
+constexpr auto unopened = "Could not open the image.";
 
 class QrScanner : public AppTest {
 protected:
@@ -22,9 +28,14 @@ protected:
         TapWithoutWaiting("galleryButton");
         device.gallery.Choose(path);
     }
-    void Pick(const QImage& picture) {
-        picture.save(folder.filePath("picked.png"));
-        PickFile(folder.filePath("picked.png"));
+    void Pick(const QImage& picture, const char* format = "png") {
+        const QString path = folder.filePath(QString("picked.") + format);
+        picture.save(path, format);
+        PickFile(path);
+    }
+    void Write(const QString& path, const QByteArray& bytes) const {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
 
     QStringList scanned;
@@ -93,6 +104,68 @@ TEST_F(QrScanner, ReadsFaintCodesAndCodesDrawnAsStrokesFromCameraAndGallery) {
     }
 }
 
+TEST_F(QrScanner, ReadsANoisyFrameOfADimRoom) {
+    const QString text = "classcode=TAVIMO1";
+    QRandomGenerator random(1);
+    const Shot dim{.codeWidth = 284, .degrees = 8, .brightness = 0.09, .blur = 1, .noise = 13};
+    device.cameras.view = Photograph(SegnoModules({text}).first(), dim, random);
+    OpenScanner();
+    EXPECT_THAT(scanned, ElementsAre(text));
+}
+
+TEST_F(QrScanner, ReadsASmallCodeInALargePhotoAtASecondLook) {
+    const QString text = "classcode=TAVIMO1";
+    QRandomGenerator random(2);
+    const Shot handout{.size = {4000, 3000},
+                       .centre = {2300, 1400},
+                       .codeWidth = 150,
+                       .degrees = 12,
+                       .tilt = 0.1,
+                       .blur = 1.5,
+                       .noise = 3};
+    device.cameras.view = {};
+    OpenScanner();
+    Pick(Photograph(SegnoModules({text}).first(), handout, random), "jpeg");
+    EXPECT_THAT(scanned, ElementsAre(text));
+}
+
+TEST_F(QrScanner, OpensLargePhotosAndSaysWhenAPictureCannotBeOpened) {
+    device.cameras.view = {};
+    OpenScanner();
+    const QByteArray gif =
+        QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QrCode("QUIZ42").save(&buffer, "png");
+    }
+    const std::pair<const char*, QByteArray> unopenable[] = {
+        {"picked.gif", gif},
+        {"truncated.png", png.left(png.size() / 2)},
+        {"empty.png", {}},
+    };
+    for (const auto& [name, bytes] : unopenable) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(name);
+        Write(path, bytes);
+        Pick(OnADesk({}));
+        ASSERT_EQ(TextOf("statusLabel"), "No QR code found in image.");
+        PickFile(path);
+        EXPECT_EQ(TextOf("statusLabel"), QString(unopened));
+        EXPECT_EQ(log.Count("Could not load image from " + path), 1);
+    }
+    Review("scanner-unopened");
+
+    // 40 million pixels, as from a phone's camera; interlaced, so that Qt holds all of them at once.
+    QImage large(8000, 5000, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    QPainter(&large).drawImage(QRect(2500, 1000, 3000, 3000), QrCode("QUIZ42"));
+    Write(folder.filePath("large.png"), InterlacedPng(large));
+    PickFile(folder.filePath("large.png"));
+    EXPECT_THAT(scanned, ElementsAre("QUIZ42"));
+}
+
 TEST_F(QrScanner, KeepsLookingPastBlankCodesAndFailedDecodes) {
     device.cameras.view = OnADesk(QrCode("   "), 8);
     OpenScanner();
@@ -158,10 +231,11 @@ TEST_F(QrScanner, GalleryWorksWithoutACameraAndStaysOpenUntilAPictureHoldsACode)
     device.cameras.devices.clear();
     OpenScanner();
     PickFile({});
-    PickFile(folder.filePath("missing.png"));
-    EXPECT_EQ(log.Count("Could not load image from "), 1);
     EXPECT_EQ(TextOf("statusLabel"), "No camera found");
     Review("scanner-no-camera");
+    PickFile(folder.filePath("missing.png"));
+    EXPECT_EQ(log.Count("Could not load image from "), 1);
+    EXPECT_EQ(TextOf("statusLabel"), QString(unopened));
 
     Pick(OnADesk({}));
     EXPECT_EQ(TextOf("statusLabel"), "No QR code found in image.");

@@ -20,9 +20,12 @@ QImage GreyOnWhite(const QImage& picture) {
 std::optional<QString> Read(const QImage& grey, const ZXing::DecodeHints& hints) {
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 static_cast<int>(grey.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid()) return std::nullopt;
-    return QString::fromStdWString(result.text());
+    // zxing-cpp 1.4's ReadBarcode looks at the picture at its full size only, where the noise of a dim room breaks up
+    // the finder patterns; ReadBarcodes also looks at it scaled down, which averages the noise away.
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+        if (result.isValid()) return QString::fromStdWString(result.text());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,6 +34,7 @@ std::optional<QString> QrDecoder::Decode(const QImage& picture) const {
     if (picture.isNull()) throw Failure("The picture has no pixels");
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(tryHarder).setTryRotate(autoRotate);
+    hints.setMaxNumberOfSymbols(1);
 
     const QImage grey = GreyOnWhite(picture);
     QImage inverted;

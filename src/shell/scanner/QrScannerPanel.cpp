@@ -14,6 +14,9 @@ constexpr int cameraFramesPerSecond = 30;
 constexpr int placeholderWidth = 16;
 constexpr double secondsBetweenDecodes = 0.1;
 constexpr int longestPictureSide = 1024;
+/// A second look at a picture that shows no code when shrunk to the first size: a small code in a large photo then
+/// keeps modules of two pixels or more. At full size, a photo of a screen is lost to the screen's pixel grid.
+constexpr int closerPictureSide = 2048;
 
 }  // namespace
 
@@ -97,9 +100,16 @@ Task<> QrScannerPanel::ScanPickedPicture() {
     const QString path = co_await needs->gallery.Pick("Select a QR code", "image/*");
     if (path.isEmpty()) co_return;
     const QImage picture = LoadPicture(path, longestPictureSide);
-    if (picture.isNull()) co_return Log::Info("Could not load image from {0}", path);
+    if (picture.isNull()) {
+        Log::Info("Could not load image from {0}", path);
+        co_return statusLabel.SetText("Could not open the image.");
+    }
 
-    const std::optional<QString> text = Decode(picture);
+    std::optional<QString> text = Decode(picture);
+    if (!text && std::max(picture.width(), picture.height()) >= longestPictureSide) {
+        const QImage closer = LoadPicture(path, closerPictureSide);
+        if (!closer.isNull()) text = Decode(closer);
+    }
     if (!text) co_return statusLabel.SetText("No QR code found in image.");
     Log::Info("QR code from gallery: {0}", *text);
     Deliver(*text);
