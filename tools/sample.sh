@@ -81,7 +81,7 @@ start_sample_class() {
         # What answers with this folder's teacher key is its own server.
         if running=$(timeout 2 "$server_program" address --data "$1" 2>/dev/null); then
             printf '%s\n' "The sample class is running already, at $running." \
-                "For a second app, join it with: ./run --server $running --data ANOTHER-FOLDER" >&2
+                "For a second app, join it with: ./run --server $running --data $(printf %q "${1%-sample}-2")" >&2
             return 1
         fi
         move_sample_class "$1" "$email" "$password" || {
