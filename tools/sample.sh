@@ -58,7 +58,7 @@ make_sample_class() (
 )
 
 # move_sample_class FOLDER EMAIL PASSWORD: serves the class of $address on another port, since another program holds
-# its own. The slides' addresses are stored, and move with it.
+# its own. The addresses stored in its records (the slides', the uploaded pictures') move with it.
 move_sample_class() {
     local old=$address
     { [ "${old##*:}" != 7654 ] && start_server "$1" 127.0.0.1:7654; } || start_server "$1" 127.0.0.1:0 || return
