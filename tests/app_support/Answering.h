@@ -68,6 +68,20 @@ protected:
         return joined;
     }
 
+    /// The same as drawn: each row's pieces from left to right, each read as `DrawnLines` reads it.
+    [[nodiscard]] QStringList DrawnSentenceRows() const {
+        QMap<int, QMap<double, QString>> rows;
+        for (const Element& piece : this->Find("dragDropContainer").Children()) {
+            if (!piece.IsActive() || piece.Item()->height() == 0) continue;
+            const bool isBlank = piece.Item()->objectName() == "blank";
+            const QString drawn = isBlank ? "@" : this->DrawnLines(Label::FirstIn(piece)).join(u' ');
+            if (!drawn.isEmpty()) rows[qRound(piece.Item()->y())].insert(piece.Item()->x(), drawn);
+        }
+        QStringList joined;
+        for (const QMap<double, QString>& row : rows) joined << row.values().join(u' ');
+        return joined;
+    }
+
     [[nodiscard]] Question ShownQuestion() const {
         const std::optional<Question>& shown = this->template BehaviourOf<QuestionBoard>().Shown();
         if (!shown) throw std::logic_error("No question is on the screen");

@@ -62,6 +62,9 @@ protected:
     [[nodiscard]] QString TextOf(const Target& target) const;
     [[nodiscard]] QStringList TextsOf(const QString& name) const;
     [[nodiscard]] QColor ColorOf(const Target& target) const { return Find(target).Read("color").value<QColor>(); }
+    /// A label's lines as Qt lays them out and draws them, each from left to right, but for a run of right-to-left
+    /// letters, which is written in its own order: `x = "שלום";` drawn wholly right to left reads `;"שלום" = x`.
+    [[nodiscard]] QStringList DrawnLines(const Target& label) const;
     template <class T>
     [[nodiscard]] T& BehaviourOf() const {
         if (T* found = GetEngine().Window().findChild<T*>()) return *found;

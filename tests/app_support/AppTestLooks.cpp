@@ -45,6 +45,24 @@ bool DrawsAMissingGlyph(const QString& text, const QFont& font) {
     return std::ranges::any_of(runs, [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
 }
 
+bool IsRightToLeft(QChar character) {
+    return character.direction() == QChar::DirR || character.direction() == QChar::DirAL;
+}
+
+/// Writes each run of right-to-left letters, with the spaces between them, in its reading order.
+QString ReadRunsInTheirOrder(QString line) {
+    for (qsizetype start = 0; start < line.size(); ++start) {
+        if (!IsRightToLeft(line[start])) continue;
+        qsizetype end = start + 1;
+        for (qsizetype next = end; next < line.size() && (IsRightToLeft(line[next]) || line[next] == u' '); ++next) {
+            if (IsRightToLeft(line[next])) end = next + 1;
+        }
+        std::reverse(line.begin() + start, line.begin() + end);
+        start = end;
+    }
+    return line;
+}
+
 struct Inspector {
     /// `seen` is the part of the window in which the element can show.
     void Inspect(const Element& element, QRectF seen, bool scrolls) {
@@ -95,6 +113,45 @@ struct Inspector {
 };
 
 }  // namespace
+
+QStringList AppTest::DrawnLines(const Target& target) const {
+    QQuickItem* item = Find(target);
+    // As the label lays its text out: one paragraph, at its own width.
+    const QString text = item->property("text").toString().replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(item->property("wrapMode").toInt() == 0 ? QTextOption::NoWrap
+                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const double width =
+        item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width > 0 ? width : 1e6);
+    }
+    layout.endLayout();
+
+    // Where each character's glyph stands.
+    std::vector<std::vector<std::pair<double, QChar>>> lines(layout.lineCount());
+    for (int index = 0; index < text.size(); ++index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(index, 1);
+        if (runs.isEmpty() || runs.first().positions().isEmpty() || text[index].category() == QChar::Other_Format) {
+            continue;
+        }
+        lines[layout.lineForTextPosition(index).lineNumber()].emplace_back(runs.first().positions().first().x(),
+                                                                           text[index]);
+    }
+    QStringList drawn;
+    for (auto& glyphs : lines) {
+        std::ranges::stable_sort(glyphs, {}, &std::pair<double, QChar>::first);
+        QString line;
+        for (const auto& glyph : glyphs) {
+            if (glyph.second != QChar::LineSeparator) line += glyph.second;
+        }
+        drawn << ReadRunsInTheirOrder(line);
+    }
+    return drawn;
+}
 
 void AppTest::Screenshot(const QString& name) const {
     const QDir screenshots(TAVIMO_SOURCE_DIR "/build/screenshots");

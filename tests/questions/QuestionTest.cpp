@@ -1,5 +1,6 @@
 #include "course/questions/Shuffles.h"
 #include "course/words/Sentence.h"
+#include "engine/elements/CodeLayout.h"
 #include "questions/BoardFixture.h"
 
 namespace {
