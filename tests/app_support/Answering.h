@@ -68,18 +68,15 @@ protected:
         return joined;
     }
 
-    /// The same as drawn: each row's pieces from left to right, each read as `DrawnLines` reads it.
+    /// The same as drawn, each row read by `DrawnRow`.
     [[nodiscard]] QStringList DrawnSentenceRows() const {
-        QMap<int, QMap<double, QString>> rows;
+        QMap<int, std::vector<Element>> rows;
         for (const Element& piece : this->Find("dragDropContainer").Children()) {
-            if (!piece.IsActive() || piece.Item()->height() == 0) continue;
-            const bool isBlank = piece.Item()->objectName() == "blank";
-            const QString drawn = isBlank ? "@" : this->DrawnLines(Label::FirstIn(piece)).join(u' ');
-            if (!drawn.isEmpty()) rows[qRound(piece.Item()->y())].insert(piece.Item()->x(), drawn);
+            if (piece.IsActive() && piece.Item()->height() > 0) rows[qRound(piece.Item()->y())].push_back(piece);
         }
-        QStringList joined;
-        for (const QMap<double, QString>& row : rows) joined << row.values().join(u' ');
-        return joined;
+        QStringList drawn;
+        for (const std::vector<Element>& row : rows) drawn << this->DrawnRow(row);
+        return drawn;
     }
 
     [[nodiscard]] Question ShownQuestion() const {

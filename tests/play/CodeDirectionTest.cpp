@@ -10,20 +10,19 @@ using Levels = PlayFixture;
 // as it is written.
 
 TEST_F(Levels, AHebrewLiteralTurnsNeitherTheSentenceNorItsWords) {
-    const QString sentence = "_____ << \"שלום\";\nstd::cout << _____;";
+    const QString sentence = "_____ << \"שלום עולם\";\nstd::cout << _____;";
     server.Set("questions/hello-4",
                Debugging(sentence, Array{"std::cout", "\"סכום:\"", "'ש'"}, Array{"std::cout", "\"סכום:\""}));
     OpenLevel(3);
 
-    EXPECT_THAT(DrawnSentenceRows(), ElementsAre("@ << \"שלום\";", "std::cout << @ ;"));
-    EXPECT_THAT(DrawnLines("dragDropQuestion"), ElementsAre("_____ << \"שלום\";", "std::cout << _____;"));
+    EXPECT_THAT(DrawnSentenceRows(), ElementsAre("@ << \"שלום עולם\";", "std::cout << @ ;"));
+    EXPECT_THAT(DrawnLines("dragDropQuestion"), ElementsAre("_____ << \"שלום עולם\";", "std::cout << _____;"));
     for (const Element& chip : FindAll("wordChip")) {
         EXPECT_THAT(DrawnLines(Label::FirstIn(chip)), ElementsAre(TextOf(chip)));
     }
     Enter(RightAnswer());
-    const Element placed = FindAll("blank").at(1).Children().at(0);
-    EXPECT_THAT(DrawnLines(Label::FirstIn(placed)), ElementsAre("\"סכום:\""));
-    EXPECT_EQ(TextOf(placed), "\"סכום:\"");
+    EXPECT_THAT(DrawnSentenceRows(), ElementsAre("std::cout << \"שלום עולם\";", "std::cout << \"סכום:\" ;"));
+    EXPECT_EQ(TextOf(FindAll("blank").at(1).Children().at(0)), "\"סכום:\"");
     Review("level-hebrew-code");
 
     Tap("submitButton");

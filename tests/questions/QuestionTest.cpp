@@ -79,6 +79,13 @@ TEST(Question, ATabOrALineBreakEndsATokenAndIsKept) {
     EXPECT_EQ(SplitSentence("{\r\n\t@ 1;\n}", BlankMarkers()), expected);
 }
 
+TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePiece) {
+    const QList<SentenceToken> whole{{false, "x"}, {false, "="}, {false, "\"שלום  עולם\";"}, {false, "y"}};
+    EXPECT_EQ(SplitSentence("x = \"שלום  עולם\"; y", BlankMarkers()), whole);
+    const QList<SentenceToken> apart{{false, "\"a"}, {false, "b\""}, {false, "\"שלום"}, {true, ""}, {false, "\""}};
+    EXPECT_EQ(SplitSentence("\"a b\" \"שלום @ \"", BlankMarkers()), apart);
+}
+
 TEST(Question, CodeIsToldFromProse) {
     for (const char* code : {"<iostream>", "a != b", "x++", "std::cout", "2 + 4", "print(x)", "if a:\n  b"}) {
         EXPECT_TRUE(LooksLikeCode(code)) << code;

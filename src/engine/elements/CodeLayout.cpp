@@ -46,17 +46,21 @@ QString IsolateRightToLeftRuns(const QString& line) {
 
 }  // namespace
 
+bool HoldsRightToLeft(const QString& text) {
+    return std::ranges::any_of(text, IsRightToLeft);
+}
+
 bool LooksLikeCode(const QString& text) {
     static const QRegularExpression signs(R"([\n;{}<>=#\\\[\]|&_*%"]|::|\(\)|//|\w\(|\b[a-z]\w*(\+\+|--)| [-+/] |  )");
     return text.contains(signs);
 }
 
 QString LaidOutAsCode(const QString& text) {
-    if (!std::ranges::any_of(text, IsRightToLeft)) return text;
+    if (!HoldsRightToLeft(text)) return text;
     QStringList lines = text.split(u'\n');
     if (!std::ranges::any_of(lines, LooksLikeCode)) return text;
     for (QString& line : lines) {
-        if (!std::ranges::any_of(line, IsRightToLeft)) continue;
+        if (!HoldsRightToLeft(line)) continue;
         line = LooksLikeCode(line) ? IsolateRightToLeftRuns(line) : firstStrongIsolate + line + popDirectionalIsolate;
     }
     return leftToRightMark + lines.join(u'\n');

@@ -8,6 +8,9 @@
 /// Records do not say what is code, so this goes by line breaks and by the signs that prose does without.
 [[nodiscard]] bool LooksLikeCode(const QString& text);
 
+/// Whether it holds a letter of a right-to-left script, such as Hebrew or Arabic.
+[[nodiscard]] bool HoldsRightToLeft(const QString& text);
+
 /// The text as a label shows it when it is code. A text takes its direction from its first letter, and its lines
 /// share it, so a Hebrew or Arabic literal, or a question asked in those scripts, would turn the code around:
 /// `"שלום";` would show as `;"שלום"`. Here the text is set left to right, and a line that reads as prose keeps its
