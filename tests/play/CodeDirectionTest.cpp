@@ -47,10 +47,10 @@ TEST_F(Levels, CodeUnderAHebrewQuestionReadsLeftToRight) {
     EXPECT_TRUE(IsShown("winPanel"));
 }
 
-TEST_F(Levels, AQuestionWhollyInHebrewStaysRightToLeft) {
-    server.Set("questions/hello-1", MultipleChoice("איזו מילה מתחילה תוכנית?", Array{"main", "ראשי"}, "main"));
+TEST_F(Levels, AHebrewQuestionThatQuotesCodeStaysRightToLeft) {
+    server.Set("questions/hello-1", MultipleChoice("מה מתחיל \"main\"?", Array{"main", "ראשי"}, "main"));
     OpenLevel(0);
 
-    EXPECT_THAT(DrawnLines("multipleQuestionTxt"), ElementsAre("?איזו מילה מתחילה תוכנית"));
+    EXPECT_THAT(DrawnLines("multipleQuestionTxt"), ElementsAre("?\"main\" מה מתחיל"));
     EXPECT_EQ(Find("multipleQuestionTxt").Read("effectiveHorizontalAlignment").toInt(), Qt::AlignRight);
 }

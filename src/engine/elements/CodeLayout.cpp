@@ -18,6 +18,12 @@ bool IsNumber(QChar character) {
     return character.direction() == QChar::DirEN || character.direction() == QChar::DirAN;
 }
 
+/// A line that begins in a right-to-left script is prose, even where it quotes code.
+bool IsCode(const QString& line) {
+    const auto start = std::ranges::find_if_not(line, [](QChar character) { return character.isSpace(); });
+    return LooksLikeCode(line) && (start == line.end() || !IsRightToLeft(*start));
+}
+
 /// Ends a right-to-left run of code: a left-to-right letter, or the quote that closes a literal.
 bool EndsRun(QChar character) {
     return character.direction() == QChar::DirL || character == u'"' || character == u'\'' || character == u'`';
@@ -58,10 +64,10 @@ bool LooksLikeCode(const QString& text) {
 QString LaidOutAsCode(const QString& text) {
     if (!HoldsRightToLeft(text)) return text;
     QStringList lines = text.split(u'\n');
-    if (!std::ranges::any_of(lines, LooksLikeCode)) return text;
+    if (!std::ranges::any_of(lines, IsCode)) return text;
     for (QString& line : lines) {
         if (!HoldsRightToLeft(line)) continue;
-        line = LooksLikeCode(line) ? IsolateRightToLeftRuns(line) : firstStrongIsolate + line + popDirectionalIsolate;
+        line = IsCode(line) ? IsolateRightToLeftRuns(line) : firstStrongIsolate + line + popDirectionalIsolate;
     }
     return leftToRightMark + lines.join(u'\n');
 }

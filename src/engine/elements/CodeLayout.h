@@ -13,8 +13,9 @@
 
 /// The text as a label shows it when it is code. A text takes its direction from its first letter, and its lines
 /// share it, so a Hebrew or Arabic literal, or a question asked in those scripts, would turn the code around:
-/// `"שלום";` would show as `;"שלום"`. Here the text is set left to right, and a line that reads as prose keeps its
-/// own direction within it. A text of prose alone, or without right-to-left letters, stays as it is.
+/// `"שלום";` would show as `;"שלום"`. Here the text is set left to right, and a line of prose keeps its own direction
+/// within it: one that does not look like code, or that begins with a right-to-left letter, even where it quotes code.
+/// A text of prose alone, or without right-to-left letters, stays as it is.
 [[nodiscard]] QString LaidOutAsCode(const QString& text);
 
 /// Attached to a label, `CodeLayout.code: true` shows its text laid out as code, however the text is set, while
