@@ -7,7 +7,7 @@ T.ComboBox {
     id: control
 
     required property string label
-    property string fontFamily: Theme.bodyFont
+    property bool code: false
     property int fontSize: Theme.bodySize
     property color color: "white"
     // Where the box is in the window, in pixels, as of the moment its list opened.
@@ -38,10 +38,10 @@ T.ComboBox {
         color: control.enabled ? Theme.rust : Theme.mist
     }
 
-    contentItem: AppText {
+    contentItem: CodeText {
         text: control.displayText
         color: Theme.ink
-        font.family: control.fontFamily
+        code: control.code
         fontSize: control.fontSize
         verticalAlignment: Text.AlignVCenter
     }
@@ -63,10 +63,10 @@ T.ComboBox {
             radius: Theme.smallGap
             color: option.highlighted ? Theme.sand : "transparent"
         }
-        contentItem: AppText {
+        contentItem: CodeText {
             text: option.text
             color: Theme.ink
-            font.family: control.fontFamily
+            code: control.code
             fontSize: control.fontSize
             verticalAlignment: Text.AlignVCenter
         }

@@ -68,6 +68,17 @@ protected:
         return joined;
     }
 
+    /// The same as drawn, each row read by `DrawnRow`.
+    [[nodiscard]] QStringList DrawnSentenceRows() const {
+        QMap<int, std::vector<Element>> rows;
+        for (const Element& piece : this->Find("dragDropContainer").Children()) {
+            if (piece.IsActive() && piece.Item()->height() > 0) rows[qRound(piece.Item()->y())].push_back(piece);
+        }
+        QStringList drawn;
+        for (const std::vector<Element>& row : rows) drawn << this->DrawnRow(row);
+        return drawn;
+    }
+
     [[nodiscard]] Question ShownQuestion() const {
         const std::optional<Question>& shown = this->template BehaviourOf<QuestionBoard>().Shown();
         if (!shown) throw std::logic_error("No question is on the screen");

@@ -67,6 +67,12 @@ protected:
     [[nodiscard]] QString TextOf(const Target& target) const;
     [[nodiscard]] QStringList TextsOf(const QString& name) const;
     [[nodiscard]] QColor ColorOf(const Target& target) const { return Find(target).Read("color").value<QColor>(); }
+    /// A label's lines as Qt lays them out and draws them, each from left to right, but for a run of right-to-left
+    /// letters, which is written in its own order: `x = "שלום";` drawn wholly right to left reads `;"שלום" = x`.
+    [[nodiscard]] QStringList DrawnLines(const Target& label) const;
+    /// The same for labels that stand in one row, and blanks, which read "@": the row as a whole, so that a run of
+    /// right-to-left words that spans labels reads in its order only if the labels stand in it.
+    [[nodiscard]] QString DrawnRow(std::vector<Element> row) const;
     template <class T>
     [[nodiscard]] T& BehaviourOf() const {
         if (T* found = GetEngine().Window().findChild<T*>()) return *found;

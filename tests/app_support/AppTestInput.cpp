@@ -70,6 +70,7 @@ bool AppTest::IsShown(const Target& target) const {
 
 QString AppTest::TextOf(const Target& target) const {
     const Element element = Find(target);
+    if (const Label label = Label::Of(element)) return label.Text();
     const QVariant own = element.Read("text");
     return own.isValid() ? own.toString() : Label::FirstIn(element).Text();
 }

@@ -49,6 +49,62 @@ bool DrawsAMissingGlyph(const QString& text, const QFont& font) {
     });
 }
 
+bool IsRightToLeft(QChar character) {
+    return character.direction() == QChar::DirR || character.direction() == QChar::DirAL;
+}
+
+/// Writes each run of right-to-left letters, with the spaces between them, in its reading order.
+QString ReadRunsInTheirOrder(QString line) {
+    for (qsizetype start = 0; start < line.size(); ++start) {
+        if (!IsRightToLeft(line[start])) continue;
+        qsizetype end = start + 1;
+        for (qsizetype next = end; next < line.size() && (IsRightToLeft(line[next]) || line[next] == u' '); ++next) {
+            if (IsRightToLeft(line[next])) end = next + 1;
+        }
+        std::reverse(line.begin() + start, line.begin() + end);
+        start = end;
+    }
+    return line;
+}
+
+/// Each line of the label as Qt lays its text out (one paragraph, at its own width): its characters in the order in
+/// which their glyphs stand, from the left.
+QStringList GlyphsFromTheLeft(const QQuickItem* label) {
+    const QString text = label->property("text").toString().replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, label->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(label->property("wrapMode").toInt() == 0 ? QTextOption::NoWrap
+                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const double width =
+        label->width() - label->property("leftPadding").toDouble() - label->property("rightPadding").toDouble();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width > 0 ? width : 1e6);
+    }
+    layout.endLayout();
+
+    std::vector<std::vector<std::pair<double, QChar>>> lines(layout.lineCount());
+    for (int index = 0; index < text.size(); ++index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(index, 1);
+        const QChar character = text[index];
+        if (runs.isEmpty() || runs.first().positions().isEmpty() || character.category() == QChar::Other_Format ||
+            character == QChar::LineSeparator) {
+            continue;
+        }
+        const double x = runs.first().positions().first().x();
+        lines[layout.lineForTextPosition(index).lineNumber()].emplace_back(x, character);
+    }
+    QStringList drawn;
+    for (auto& glyphs : lines) {
+        std::ranges::stable_sort(glyphs, {}, &std::pair<double, QChar>::first);
+        QString line;
+        for (const auto& glyph : glyphs) line += glyph.second;
+        drawn << line;
+    }
+    return drawn;
+}
+
 struct Inspector {
     /// `seen` is the part of the window in which the element can show.
     void Inspect(const Element& element, QRectF seen, bool scrolls) {
@@ -99,6 +155,23 @@ struct Inspector {
 };
 
 }  // namespace
+
+QStringList AppTest::DrawnLines(const Target& label) const {
+    QStringList drawn = GlyphsFromTheLeft(Find(label));
+    for (QString& line : drawn) line = ReadRunsInTheirOrder(line);
+    return drawn;
+}
+
+QString AppTest::DrawnRow(std::vector<Element> row) const {
+    std::ranges::sort(row, {}, [](const Element& piece) { return piece.Item()->mapToScene({}).x(); });
+    QStringList pieces;
+    for (const Element& piece : row) {
+        const Label label = Label::FirstIn(piece);
+        const QString glyphs = label ? GlyphsFromTheLeft(label).join(u' ') : "@";
+        if (!glyphs.isEmpty()) pieces << glyphs;
+    }
+    return ReadRunsInTheirOrder(pieces.join(u' '));
+}
 
 void AppTest::Screenshot(const QString& name) const {
     const QDir screenshots(TAVIMO_SOURCE_DIR "/build/screenshots");

@@ -158,6 +158,52 @@ TEST_F(Tests, ABlankAfterATabOrALineBreakStaysOnItsLine) {
     EXPECT_EQ(EntriesById()["one"]["isCorrect"], true);
 }
 
+// `DrawnLines` writes a run of right-to-left letters in its reading order, so a literal in its place reads as written.
+TEST_F(Tests, ArabicLiteralsStayInTheirPlaceInEveryKindAndAreRecordedAsWritten) {
+    const QStringList answers{"\"نعم\";", "\"خطأ\" + 1;"};
+    OpenWithPretest({{"choice", MultipleChoice("ماذا يطبع؟\nstd::cout << 1;", Array{"1", "\"واحد\" + 1"}, "1")},
+                     {"pairs", Matching(Array{"\"أ\" < \"ب\"", "\"ب\" < \"أ\""}, answers)},
+                     {"sentence", Debugging("_____ << \"مرحبا\";", Array{"std::cout", "\"المجموع:\" 2"},
+                                            Array{"\"المجموع:\" 2"})}});
+    StartTest("pretestCard");
+
+    FinishTest([&] {
+        const QuestionKind kind = ShownQuestion().kind;
+        if (kind == QuestionKind::MultipleChoice) {
+            EXPECT_THAT(DrawnLines("multipleQuestionTxt"), ElementsAre("ماذا يطبع؟", "std::cout << 1;"));
+            for (const Element& option : FindAll("option")) {
+                EXPECT_THAT(DrawnLines(Label::FirstIn(option)), ElementsAre(TextOf(option)));
+            }
+            AnswerRightly();
+            Review("test-arabic-question");
+        } else if (kind == QuestionKind::Matching) {
+            Enter(answers);
+            for (const Element& item : FindAll("matching-choices")) {
+                EXPECT_THAT(DrawnLines(item), ElementsAre(TextOf(item)));
+            }
+            EXPECT_THAT(DrawnLines(Label::FirstIn(FindAll("matching-dropdown").at(1))), ElementsAre(answers[1]));
+            Choose(FindAll("matching-dropdown").at(1), answers[0]);
+            EXPECT_THAT(DrawnLines(Label::FirstIn(FindAll("matching-dropdown").at(1))), ElementsAre(answers[0]));
+            Choose(FindAll("matching-dropdown").at(1), answers[1]);
+            Review("test-arabic-pairs");
+            Tap("submitButton");
+        } else {
+            EXPECT_THAT(DrawnSentenceRows(), ElementsAre("@ << \"مرحبا\";"));
+            for (const Element& chip : FindAll("wordChip")) {
+                EXPECT_THAT(DrawnLines(Label::FirstIn(chip)), ElementsAre(TextOf(chip)));
+            }
+            AnswerRightly();
+            Review("test-arabic-sentence");
+        }
+    });
+
+    const QMap<QString, Fields> entries = EntriesById();
+    EXPECT_EQ(entries["pairs"]["studentAnswers"], Value(answers));
+    EXPECT_EQ(entries["pairs"]["isCorrect"], true);
+    EXPECT_EQ(entries["sentence"]["studentAnswers"], Value(QStringList{"\"المجموع:\" 2"}));
+    EXPECT_EQ(entries["sentence"]["isCorrect"], true);
+}
+
 TEST_F(Tests, EveryPosttestAddsAResultAndIsShuffledAnew) {
     StoreResult("first-steps", "pretest");
     StoreWins("unit-1", "hello", 4);

@@ -312,3 +312,23 @@ TEST_F(LiveRound, PointsAreNotAddedAgainWhenOnlyTheReplyToTheirCommitWasLost) {
     GoOnline();
     EXPECT_EQ(StoredScore(), 100);
 }
+
+// `DrawnLines` writes a run of right-to-left letters in its reading order, so a literal in its place reads as written.
+TEST_F(LiveRound, CodeUnderAHebrewQuestionReadsLeftToRightWithItsLiteralsInPlace) {
+    SetQuestions({{.id = "live-1",
+                   .text = "מה ידפיס?\nstd::cout << \"שלום\";",
+                   .choices = QStringList{"שלום", "\"שלום\";", "; \"שלום\""},
+                   .correctAnswer = 0}});
+    EnterLobby();
+    OpenQuestion(0);
+
+    // The question's own line is right to left, so its question mark stands at its left end.
+    EXPECT_THAT(DrawnLines("questionText"), ElementsAre("?מה ידפיס", "std::cout << \"שלום\";"));
+    for (const Element& button : ShownAnswerButtons()) {
+        EXPECT_THAT(DrawnLines(Label::FirstIn(button)), ElementsAre(TextOf(button)));
+    }
+    Review("live-hebrew-code");
+
+    AnswerLive("\"שלום\";");
+    EXPECT_EQ(StoredAnswer(0).choiceText, "\"שלום\";");
+}

@@ -1,5 +1,6 @@
 #include "course/questions/Shuffles.h"
 #include "course/words/Sentence.h"
+#include "engine/elements/CodeLayout.h"
 #include "questions/BoardFixture.h"
 
 namespace {
@@ -76,6 +77,13 @@ TEST(Question, ATabOrALineBreakEndsATokenAndIsKept) {
     const QList<SentenceToken> expected{
         {false, "{", u'\n'}, {false, "", u'\t'}, {true, "", {}}, {false, "1;", u'\n'}, {false, "}", {}}};
     EXPECT_EQ(SplitSentence("{\r\n\t@ 1;\n}", BlankMarkers()), expected);
+}
+
+TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePiece) {
+    const QList<SentenceToken> whole{{false, "x"}, {false, "="}, {false, "\"שלום  עולם\";"}, {false, "y"}};
+    EXPECT_EQ(SplitSentence("x = \"שלום  עולם\"; y", BlankMarkers()), whole);
+    const QList<SentenceToken> apart{{false, "\"a"}, {false, "b\""}, {false, "\"שלום"}, {true, ""}, {false, "\""}};
+    EXPECT_EQ(SplitSentence("\"a b\" \"שלום @ \"", BlankMarkers()), apart);
 }
 
 TEST(Question, CodeIsToldFromProse) {

@@ -16,7 +16,7 @@ Rectangle {
     radius: Theme.cardRadius
     color: Theme.raised
 
-    AppText {
+    CodeText {
         id: item
 
         objectName: "matching-choices"
@@ -25,7 +25,7 @@ Rectangle {
         width: row.inner
         leftPadding: Theme.smallGap
         rightPadding: Theme.tinyGap
-        font.family: row.itemIsCode ? Theme.codeFont : Theme.bodyFont
+        code: row.itemIsCode
         font.bold: true
         fontSize: row.itemIsCode ? Theme.codeSize : Theme.bodySize + 2
     }
@@ -38,7 +38,7 @@ Rectangle {
         width: row.inner - (row.stacked ? 0 : row.itemRoom)
         label: "Answer for " + item.text
         color: currentIndex > 0 ? Theme.sand : "white"
-        fontFamily: row.answersAreCode ? Theme.codeFont : Theme.bodyFont
+        code: row.answersAreCode
         fontSize: row.answersAreCode ? Theme.codeSize : Theme.bodySize
     }
 }

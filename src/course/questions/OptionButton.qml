@@ -17,10 +17,10 @@ Pressable {
     Accessible.role: Accessible.RadioButton
     Accessible.checked: chosen
 
-    contentItem: AppText {
+    contentItem: CodeText {
         text: option.text
         color: Theme.ink
-        font.family: option.isCode ? Theme.codeFont : Theme.bodyFont
+        code: option.isCode
         fontSize: option.isCode ? Theme.codeSize : Theme.bodySize + 2
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

@@ -1,7 +1,5 @@
 #include "course/questions/Question.h"
 
-#include <QRegularExpression>
-
 #include "course/words/Sentence.h"
 #include "platform/Log.h"
 
@@ -124,9 +122,4 @@ Verdict JudgePairs(const Question& question, const QStringList& chosen, PlayedAs
 
 int PointsWorth(const Question& question) {
     return question.kind == QuestionKind::Matching ? static_cast<int>(question.answers.size()) : 1;
-}
-
-bool LooksLikeCode(const QString& text) {
-    static const QRegularExpression signs(R"([\n;{}<>=#\\\[\]|&_*%"]|::|\(\)|//|\w\(|\b[a-z]\w*(\+\+|--)| [-+/] |  )");
-    return text.contains(signs);
 }

@@ -55,6 +55,3 @@ struct Verdict {
 [[nodiscard]] Verdict JudgePairs(const Question& question, const QStringList& chosen, PlayedAs playedAs);
 /// The most points that a test gives for it.
 [[nodiscard]] int PointsWorth(const Question& question);
-
-/// Records do not say what is code, so this goes by line breaks and by the signs that prose does without.
-[[nodiscard]] bool LooksLikeCode(const QString& text);

@@ -1,5 +1,7 @@
 #include "course/questions/QuestionBoard.h"
 
+#include "engine/elements/CodeLayout.h"
+
 Button QuestionBoard::Present(const Question& question, std::function<void()> onSubmit) {
     // A copy first, since `question` may be the one that is shown.
     const Question next = question;

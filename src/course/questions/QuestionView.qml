@@ -83,11 +83,11 @@ Item {
                 border.width: 2
                 border.color: Theme.outline
 
-                AppText {
+                CodeText {
                     id: multipleQuestionTxt
 
                     Layout.fillWidth: true
-                    font.family: board.asksInCode ? Theme.codeFont : Theme.bodyFont
+                    code: board.asksInCode
                     fontSize: board.asksInCode ? Theme.codeSize : Theme.headingSize
                     lineHeight: 1.15
                 }

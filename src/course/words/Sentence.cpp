@@ -1,5 +1,7 @@
 #include "course/words/Sentence.h"
 
+#include "engine/elements/CodeLayout.h"
+
 namespace {
 
 /// As wide as a row and of no height, so that what follows starts a new row.
@@ -19,6 +21,38 @@ bool EndsToken(QChar character) {
     return character == u' ' || character == u'\t' || character == u'\n';
 }
 
+bool OpensOrClosesALiteral(const SentenceToken& token) {
+    return token.text.count(u'"') % 2 == 1;
+}
+
+/// The words of a string literal in a right-to-left script stay in one piece, which shows them in their order: apart,
+/// each would stand left of the word that follows it. A literal that holds a blank, a tab or a line break is left as
+/// it is.
+QList<SentenceToken> KeepRightToLeftLiteralsWhole(const QList<SentenceToken>& tokens) {
+    QList<SentenceToken> kept;
+    for (qsizetype first = 0; first < tokens.size(); ++first) {
+        if (!OpensOrClosesALiteral(tokens[first])) {
+            kept.append(tokens[first]);
+            continue;
+        }
+        qsizetype last = first + 1;
+        while (last < tokens.size() && !OpensOrClosesALiteral(tokens[last])) ++last;
+        const QList<SentenceToken> words = tokens.mid(first, last - first + 1);
+        QStringList texts;
+        for (const SentenceToken& word : words) texts << word.text;
+        const QString literal = texts.join(u' ');
+        const bool isWhole = last < tokens.size() && std::ranges::none_of(words, &SentenceToken::hasBlank) &&
+                             std::ranges::all_of(words.first(words.size() - 1), &QChar::isNull, &SentenceToken::end);
+        if (isWhole && HoldsRightToLeft(literal)) {
+            kept.append({.hasBlank = false, .text = literal, .end = words.last().end});
+        } else {
+            kept.append(words);
+        }
+        first = last;
+    }
+    return kept;
+}
+
 }  // namespace
 
 QList<SentenceToken> SplitSentence(const QString& sentence, const QStringList& markers) {
@@ -34,7 +68,7 @@ QList<SentenceToken> SplitSentence(const QString& sentence, const QStringList& m
         tokens.append({.hasBlank = rest != piece, .text = rest, .end = end});
         start = index + 1;
     }
-    return tokens;
+    return KeepRightToLeftLiteralsWhole(tokens);
 }
 
 QList<QPointer<DropSlot>> BuildSentence(const QList<SentenceToken>& tokens, const QStringList& expectedWords,

@@ -12,7 +12,7 @@ struct SentenceToken {
 };
 
 /// Splits at every single space, tab and line break, so that indentation becomes empty tokens and a blank at the start
-/// of a line stays there.
+/// of a line stays there. Only a string literal in a right-to-left script keeps its words together.
 [[nodiscard]] QList<SentenceToken> SplitSentence(const QString& sentence, const QStringList& markers);
 
 /// Where a sentence is built, and from what.

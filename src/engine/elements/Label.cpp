@@ -1,5 +1,7 @@
 #include "engine/elements/Label.h"
 
+#include "engine/elements/CodeLayout.h"
+
 Label Label::Of(Element element) {
     const bool isLabel =
         element && element.Item()->inherits("QQuickText") && !element.Item()->property("glyph").isValid();
@@ -9,6 +11,11 @@ Label Label::Of(Element element) {
 Label Label::FirstIn(Element element) {
     if (Label own = Of(element)) return own;
     return element.FindIf([](Element below) { return Of(below).Item() != nullptr; }).As<Label>();
+}
+
+QString Label::Text() const {
+    if (const CodeLayout* layout = CodeLayout::Of(item)) return layout->Written();
+    return Read("text").toString();
 }
 
 void Label::SetText(const QString& text, const QColor& color) const {

@@ -14,7 +14,8 @@ public:
     /// `element` itself or the first label below it.
     [[nodiscard]] static Label FirstIn(Element element);
 
-    [[nodiscard]] QString Text() const { return Read("text").toString(); }
+    /// As it was written: code shows with marks that lay it out (`CodeLayout`), which this leaves out.
+    [[nodiscard]] QString Text() const;
     void SetText(const QString& text) const { Write("text", text); }
     void SetText(const QString& text, const QColor& color) const;
     void SetColor(const QColor& color) const { Write("color", color); }

@@ -19,10 +19,10 @@ Pressable {
 
     Accessible.description: rightAnswer ? "The right answer" : pressedAnswer ? "Your answer" : ""
 
-    contentItem: AppText {
+    contentItem: CodeText {
         text: control.text
         color: Theme.ink
-        font.family: control.isCode ? Theme.codeFont : Theme.bodyFont
+        code: control.isCode
         fontSize: control.isCode ? Theme.bodySize + 2 : Theme.headingSize
         font.bold: true
         horizontalAlignment: Text.AlignHCenter

@@ -91,17 +91,15 @@ Item {
             radius: Theme.cardRadius
             color: Theme.cream
 
-            AppText {
+            CodeText {
                 id: questionText
-
-                property bool isCode: false
 
                 anchors.centerIn: parent
                 width: Math.min(Math.ceil(implicitWidth), parent.width - 2 * Theme.wideGap)
+                code: false
                 color: Theme.ink
                 fontSize: panel.compact || text.includes("\n") ? Theme.bodySize : Theme.headingSize
-                font.family: isCode ? Theme.codeFont : Theme.bodyFont
-                font.bold: !isCode
+                font.bold: !code
             }
         }
 

@@ -4,6 +4,7 @@
 
 #include "course/questions/Question.h"
 #include "course/questions/Shuffles.h"
+#include "engine/elements/CodeLayout.h"
 #include "live/quiz/LiveRules.h"
 #include "live/session/Toast.h"
 
@@ -31,7 +32,7 @@ void QuestionRound::StartQuestion(const GameSession& session) {
 void QuestionRound::ShowCurrentQuestion() {
     ResetAnswerState();
     questionText.SetText(currentQuestion->text);
-    questionText.Write("isCode", LooksLikeCode(currentQuestion->text));
+    questionText.Write("code", LooksLikeCode(currentQuestion->text));
     questionView.ScrollTo(0);
     const bool isTrueFalse = IsTrueFalse(*currentQuestion);
     isTrueFalse ? ShowTrueFalseQuestion() : ShowMultipleChoiceQuestion();
