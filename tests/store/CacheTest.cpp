@@ -75,6 +75,20 @@ TEST(CacheFile, KeepsWhatIsNewerThanTheLatestThatAListenerHasHeard) {
     EXPECT_EQ(cache.Find(ada)->fields->value("score"), 0);
 }
 
+TEST(CacheFile, KeepsWhatIsNewerThanWhatAListenerOfTheDocumentHasHeard) {
+    const QTemporaryDir folder;
+    DocumentCache cache(folder.filePath("cache.sqlite"));
+    const DocumentPath ada = DocumentPath::Parse("gameSessions/s1/participants/ada");
+    cache.Remember(DocumentState{ada, Fields{{"score", 190}}, 30});
+
+    cache.RememberHeard(ada, {{ada, Fields{{"score", 95}}, 10}}, 10);
+    EXPECT_EQ(cache.Find(ada)->fields->value("score"), 190);
+    cache.RememberHeard(ada, {}, 20);
+    EXPECT_EQ(cache.Find(ada)->fields->value("score"), 190) << "a deletion older than the write";
+    cache.RememberHeard(ada, {{ada, Fields{{"score", 0}}, 40}}, 40);
+    EXPECT_EQ(cache.Find(ada)->fields->value("score"), 0);
+}
+
 TEST_P(Cache, AnswersAQueryOnceTheServerHasAnsweredItOrListedEverything) {
     const auto ofType = [&](const char* type) { return History().WhereEqualTo("c", 1).WhereEqualTo("type", type); };
     server.Set(History().Document("post").Path(), {{"c", 1}, {"type", "posttest"}});
