@@ -396,7 +396,8 @@ TEST_F(Tests, AnAnswerGivenWhileTheAppReconnectsIsTrackedOnceTheServerIsBack) {
 TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSaveReachesTheServer) {
     RetakeThePretestOffline();
     Tap("closeResultButton");
-    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+    // Worked out from what this device knows, 35, but never below what the server held when it last looked.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
 
     GoOnline();
     WaitUntil([&] { return StoredProgress() == 45; });
@@ -404,16 +405,49 @@ TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSav
     EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
 }
 
-TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARestart) {
-    RetakeThePretestOffline();
+TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHerOtherDevice) {
+    for (const char* after : {"a restart, on the hub", "a sign-out on the tablet, on her phone"}) {
+        SCOPED_TRACE(after);
+        const bool onTablet = after == std::string_view("a sign-out on the tablet, on her phone");
+        const QStringList earlier = History().keys();
+        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        if (onTablet) UseDevice("tablet");
+        RetakeThePretestOffline();
+        WaitUntil([&] { return GetServices().background.IsIdle(); });
+        if (onTablet) {
+            SignOut();
+        } else {
+            Launch();
+        }
+        GoOnline();
+        WaitUntil([&] { return IsAllDelivered() && History().size() == 1; }, "her queued save");
+        if (onTablet) UseDevice("phone");
+        EXPECT_EQ(StoredProgress(), 45);
+
+        Open(SceneName::game);
+        TapText("First Steps");
+        EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+        EXPECT_EQ(StoredProgress(), 45);
+    }
+}
+
+TEST_F(Tests, APosttestSavedOfflineBeforeAKillIsWorkedOutOnceSheIsBackOnTheHub) {
+    StoreResult("first-steps", "pretest");
+    StoreWins("unit-1", "hello", 2);
+    StoreWins("unit-1", "output", 1);
+    OpenChapter("First Steps");
+    StartTest("posttestCard");
+    FinishTest([&] {
+        const QStringList counter = TextOf("currentItem").split(u'/');
+        if (counter.first() == counter.last()) GoOffline();
+        AnswerRightly();
+    });
     WaitUntil([&] { return GetServices().background.IsIdle(); });
     Launch();
     GoOnline();
-    WaitUntil([&] { return StoredProgress() == 35; });
-
-    OpenChapter("First Steps");
-    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
-    EXPECT_EQ(StoredProgress(), 45);
+    Open(SceneName::game);
+    WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")) && StoredProgress() == 75; },
+              "the progress that an online save stores");
 }
 
 TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {

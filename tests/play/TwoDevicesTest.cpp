@@ -5,15 +5,6 @@
 
 class TwoDevices : public PlayFixture {
 protected:
-    /// Goes on as Ada on one of her devices, each with its own cache and queue: the phone is where the test began.
-    /// Offline, the device keeps the sign-in that it had.
-    void UseDevice(const QString& name) {
-        options.dataFolder = folder.filePath(name == "phone" ? "app" : name);
-        Launch();
-        if (device.network.IsReachable()) SignIn();
-        ASSERT_EQ(GetServices().auth.CurrentUid(), uid) << name;
-    }
-
     /// Each device's queue goes out in this order.
     void Deliver(const QStringList& devices) {
         for (const QString& name : devices) {
@@ -81,4 +72,28 @@ TEST_F(TwoDevices, AHintAndAWinOnEachDeviceWhileTheOtherIsOfflineAllCountInEithe
         EXPECT_EQ(ShownCoinsOn("phone"), "120");
         EXPECT_EQ(ShownCoinsOn("tablet"), "120");
     }
+}
+
+TEST_F(TwoDevices, APhoneWithAnOlderCopyNeverLowersTheProgressThatTheTabletStored) {
+    StoreResult("first-steps", "pretest");
+    OpenLevel(3);
+    OpenLevel(0);
+    AnswerRightly();
+
+    UseDevice("tablet");
+    for (const int level : {1, 2}) {
+        OpenLevel(level);
+        AnswerRightly();
+    }
+    const double byTablet = StoredProgress();
+
+    // The phone knows of one win besides its own, and works out less than the tablet stored.
+    UseDevice("phone");
+    GoOffline();
+    OpenLevel(3);
+    AnswerRightly();
+    EXPECT_TRUE(log.Contains("✅ [UpdateChapterProgress] Progress for chapter unit-1 updated: 37.5%"));
+    Deliver({"phone"});
+    EXPECT_EQ(StoredWins().size(), 4);
+    EXPECT_EQ(StoredProgress(), byTablet) << "the next win online works out all four";
 }
