@@ -366,6 +366,35 @@ TEST_F(Tests, APretestFinishedOfflineStoresTheProgressThatItWouldOnline) {
     EXPECT_FALSE(log.Contains("Error computing lesson progress"));
 }
 
+TEST_F(Tests, APretestFinishedOnASilentLineIsCalledDoneOnlyOnceItsResultIsSafe) {
+    // A line that has gone silent is given up after three heartbeats, and what waited for it is kept on the disk.
+    options.store.heartbeatInterval = std::chrono::milliseconds(300);
+    Launch();
+    SignIn();
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    AnswerRightly();
+    proxy.BlackHole();
+    awaitsAnswers = false;
+    Tap("submitButton");
+    EXPECT_EQ(TextOf("resultHead"), "Saving your result…");
+    EXPECT_FALSE(IsEnabled("closeResultButton"));
+    Review("test-result-saving");
+
+    WaitUntil([&] { return IsEnabled("closeResultButton"); }, "the result to be safe");
+    EXPECT_EQ(TextOf("resultHead"), " Congratulations! You have completed the pre-test.");
+    // A kill now loses nothing, and the test is not offered again.
+    Launch();
+    awaitsAnswers = true;
+    proxy.Restore();
+    GoOnline();
+    WaitUntil([&] { return IsAllDelivered() && History().size() == 1; }, "her queued result");
+    OpenChapter("First Steps");
+    EXPECT_THAT(Unlocked("lessonCard"), ElementsAre(true, true));
+    EXPECT_EQ(OnlyResult()["score"], 1);
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+}
+
 TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
     OpenWithPretest({{"choice", choice}});
     StartTest("pretestCard");
