@@ -460,23 +460,42 @@ TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHe
     }
 }
 
-TEST_F(Tests, APosttestSavedOfflineBeforeAKillIsWorkedOutOnceSheIsBackOnTheHub) {
-    StoreResult("first-steps", "pretest");
-    StoreWins("unit-1", "hello", 2);
-    StoreWins("unit-1", "output", 1);
-    OpenChapter("First Steps");
-    StartTest("posttestCard");
-    FinishTest([&] {
-        const QStringList counter = TextOf("currentItem").split(u'/');
-        if (counter.first() == counter.last()) GoOffline();
-        AnswerRightly();
-    });
-    WaitUntil([&] { return GetServices().background.IsIdle(); });
-    Launch();
-    GoOnline();
-    Open(SceneName::game);
-    WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")) && StoredProgress() == 75; },
-              "the progress that an online save stores");
+// This device has never asked for her post-test results, and so stores 50 where an online save stores 75. Sitting on
+// the hub is enough for it to be worked out again, also in a later run.
+TEST_F(Tests, APosttestSavedOfflineIsWorkedOutOnceSheIsBackOnTheHubAfterAKillOrASignOut) {
+    for (const char* after : {"a kill", "a sign-out before the line was back"}) {
+        SCOPED_TRACE(after);
+        const bool signsOut = after == std::string_view("a sign-out before the line was back");
+        const QStringList earlier = History().keys();
+        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
+        StoreResult("first-steps", "pretest");
+        StoreWins("unit-1", "hello", 2);
+        StoreWins("unit-1", "output", 1);
+        // A device of its own, which has never asked.
+        UseDevice(signsOut ? "tablet" : "phone-2");
+        OpenChapter("First Steps");
+        StartTest("posttestCard");
+        FinishTest([&] {
+            const QStringList counter = TextOf("currentItem").split(u'/');
+            if (counter.first() == counter.last()) GoOffline();
+            AnswerRightly();
+        });
+        WaitUntil([&] { return GetServices().background.IsIdle(); });
+        if (signsOut) {
+            SignOut();
+            GoOnline();
+            WaitUntil([&] { return IsAllDelivered() && History().size() == 2; }, "her queued result");
+            EXPECT_EQ(StoredProgress(), 50);
+            SignIn();
+        } else {
+            Launch();
+            GoOnline();
+        }
+        Open(SceneName::game);
+        WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")) && StoredProgress() == 75; },
+                  "the progress that an online save stores");
+    }
 }
 
 TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {
