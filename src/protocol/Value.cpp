@@ -11,9 +11,8 @@ namespace {
 
 std::string Described(Value::Type type) {
     constexpr const char* names[] = {
-        "null",     "a boolean", "an integer",       "a double",           "a text",        "a timestamp",
-        "an array", "a map",     "a field deletion", "a server timestamp", "an array union", "an increment",
-        "a maximum"};
+        "null",  "a boolean",        "an integer",         "a double",       "a text",       "a timestamp", "an array",
+        "a map", "a field deletion", "a server timestamp", "an array union", "an increment", "a maximum"};
     return names[static_cast<int>(type)];
 }
 

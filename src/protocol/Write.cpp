@@ -97,7 +97,8 @@ Write Write::FromJson(const QJsonObject& json) {
         if (json.contains(conditionMember)) {
             write.onlyIfUnionAdds = Json::TextAt(json, conditionMember);
             if (write.fields.value(write.onlyIfUnionAdds).GetType() != Value::Type::ArrayUnion) {
-                throw ProtocolError::Invalid(QString("\"%1\" must name a field that is an $arrayUnion").arg(conditionMember));
+                throw ProtocolError::Invalid(
+                    QString("\"%1\" must name a field that is an $arrayUnion").arg(conditionMember));
             }
         }
     } catch (const ProtocolError& error) {

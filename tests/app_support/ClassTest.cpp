@@ -63,7 +63,8 @@ void ClassTest::UseDevice(const QString& name) {
     options.dataFolder = folder.filePath(name == "phone" ? "app" : name);
     Launch();
     if (device.network.IsReachable()) SignIn();
-    if (GetServices().auth.CurrentUid() != uid) throw std::logic_error("She is not signed in on the " + name.toStdString());
+    if (GetServices().auth.CurrentUid() != uid)
+        throw std::logic_error("She is not signed in on the " + name.toStdString());
 }
 
 bool ClassTest::IsAllDelivered() const {

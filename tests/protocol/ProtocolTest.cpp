@@ -133,7 +133,8 @@ TEST(Writes, ThatAreMadeOnceForANoteChangeNothingOnceTheNoteIsThere) {
     QJsonObject unknownField = pay.ToJson();
     unknownField["onlyIfUnionAdds"] = "coins";
     const auto plain = [](const char* tag, const QJsonValue& content) {
-        return QJsonObject{{"kind", "merge"}, {"path", "a/b"}, {"fields", QJsonObject{{"n", QJsonObject{{tag, content}}}}}};
+        return QJsonObject{
+            {"kind", "merge"}, {"path", "a/b"}, {"fields", QJsonObject{{"n", QJsonObject{{tag, content}}}}}};
     };
     const QJsonObject increment = plain("$increment", 1.5);
     const QJsonObject maximum = plain("$maximum", "high");

@@ -217,12 +217,13 @@ Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins) {
                                               {bonusesField, Value::ArrayUnion({LessonOf(player)})},
                                               {"lastUpdated", player.clock.Now()}},
                                              bonusesField);
-        const int total = KeepCoins(
-            player, BalanceAfterWrite(co_await RecordAfterWrite(player), "coins", Sum(coins, bonusCoins)));
+        const int total =
+            KeepCoins(player, BalanceAfterWrite(co_await RecordAfterWrite(player), "coins", Sum(coins, bonusCoins)));
         if (!isKnown) {
-            Log::Info("[PlayLevelManager] The bonus of lesson {0} is queued: the server pays it unless another device "
-                      "has",
-                      player.lessonId);
+            Log::Info(
+                "[PlayLevelManager] The bonus of lesson {0} is queued: the server pays it unless another device "
+                "has",
+                player.lessonId);
             co_return false;
         }
         Log::Info("[PlayLevelManager] Saved lesson bonus coins to database. Coins: {0} + {1} = {2}", coins, bonusCoins,
