@@ -1,9 +1,8 @@
 #include "platform/DataFolder.h"
 
-#include <QSaveFile>
-
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/WholeFile.h"
 #include "protocol/Failure.h"
 
 namespace {
@@ -14,7 +13,8 @@ bool IsPlainName(const QString& name) {
 
 }  // namespace
 
-DataFolder::DataFolder(const QString& path) : folder(path), holder(folder.filePath("in-use.lock")) {
+DataFolder::DataFolder(const QString& path)
+    : folder(path), holder(folder.filePath("in-use.lock")), notes(folder.absolutePath()) {
     if (!folder.exists()) {
         if (!QDir().mkpath(Path())) throw Failure("Could not make the data folder " + Path());
         QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -37,15 +37,10 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) const {
     return file.readAll();
 }
 
-bool DataFolder::Write(const QString& name, const QByteArray& content, Readers readers) const {
-    QSaveFile file(folder.filePath(name));
-    const auto limitReaders = [&] {
-        return readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    };
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && limitReaders() &&
-        file.write(content) == content.size() && file.flush() && file.commit()) {
-        return true;
-    }
-    Log::Error("Could not write {0}: {1}", file.fileName(), file.errorString());
-    return false;
+bool DataFolder::Write(const QString& name, const QByteArray& content) const {
+    const std::optional<QString> failure = IsPlainName(name)
+                                               ? ReplaceWholeFile(folder.filePath(name), content, FileReaders::Anyone)
+                                               : "it is not a plain file name";
+    if (failure) Log::Error("Could not write {0}: {1}", folder.filePath(name), *failure);
+    return !failure;
 }

@@ -1,20 +1,20 @@
 #include "course/topics/ProgressRechecks.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include "course/topics/ChapterProgress.h"
 #include "platform/Log.h"
+#include "platform/NoteFile.h"
 
 namespace {
 
-constexpr auto notesKey = "progressRechecks";
+NoteFile RechecksNote(const DataFolder& folder) {
+    return {folder.Notes(), "progress-rechecks.json", "chapters"};
+}
 
 }  // namespace
 
-ProgressRechecks::ProgressRechecks(StoredSettings& settings, DocumentStore& store, const AuthService& auth,
+ProgressRechecks::ProgressRechecks(const DataFolder& folder, DocumentStore& store, const AuthService& auth,
                                    BackgroundWork& background, const Clock& clock)
-    : settings(settings), store(store), auth(auth), background(background), clock(clock) {}
+    : folder(folder), store(store), auth(auth), background(background), clock(clock) {}
 
 void ProgressRechecks::Note(const StudentCourse& course, const QString& adminChapterId,
                             const QString& globalChapterId) {
@@ -88,8 +88,7 @@ QString ProgressRechecks::KeyOf(const Entry& note) {
 std::map<QString, ProgressRechecks::Entry>& ProgressRechecks::Notes() {
     if (notes) return *notes;
     notes.emplace();
-    for (const QJsonValue& entry : QJsonDocument::fromJson(settings.GetString(notesKey).toUtf8()).array()) {
-        const QJsonObject fields = entry.toObject();
+    for (const QJsonObject& fields : RechecksNote(folder).ReadAndMend()) {
         const Entry note{.uid = fields["uid"].toString(),
                          .classDocId = fields["classDocId"].toString(),
                          .adminId = fields["adminId"].toString(),
@@ -101,18 +100,13 @@ std::map<QString, ProgressRechecks::Entry>& ProgressRechecks::Notes() {
 }
 
 void ProgressRechecks::Save() {
-    QJsonArray entries;
+    QList<QJsonObject> entries;
     for (const auto& [key, note] : *notes) {
-        entries.append(QJsonObject{{"uid", note.uid},
-                                   {"classDocId", note.classDocId},
-                                   {"adminId", note.adminId},
-                                   {"adminChapterId", note.adminChapterId},
-                                   {"globalChapterId", note.globalChapterId}});
+        entries << QJsonObject{{"uid", note.uid},
+                               {"classDocId", note.classDocId},
+                               {"adminId", note.adminId},
+                               {"adminChapterId", note.adminChapterId},
+                               {"globalChapterId", note.globalChapterId}};
     }
-    if (entries.isEmpty()) {
-        settings.DeleteKey(notesKey);
-    } else {
-        settings.SetString(notesKey, QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
-    }
-    settings.Save();
+    RechecksNote(folder).Keep(entries);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class FileReaders { Anyone, OwnerOnly };
+
+/// Replaces the file at `path` whole or not at all, so that a crash or a full disk never leaves half of it. A secret is
+/// kept in a file that only its owner can read. What went wrong when it could not be replaced; nothing once it is.
+[[nodiscard]] std::optional<QString> ReplaceWholeFile(const QString& path, const QByteArray& content,
+                                                      FileReaders readers);
