@@ -5,14 +5,6 @@
 #include "platform/WholeFile.h"
 #include "protocol/Failure.h"
 
-namespace {
-
-bool IsPlainName(const QString& name) {
-    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0');
-}
-
-}  // namespace
-
 DataFolder::DataFolder(const QString& path)
     : folder(path), holder(folder.filePath("in-use.lock")), notes(folder.absolutePath()) {
     if (!folder.exists()) {
@@ -33,12 +25,12 @@ DataFolder::DataFolder(const QString& path)
 
 std::optional<QByteArray> DataFolder::Read(const QString& name) const {
     QFile file(folder.filePath(name));
-    if (!IsPlainName(name) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!IsPlainFileName(name) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
 
 bool DataFolder::Write(const QString& name, const QByteArray& content) const {
-    const std::optional<QString> failure = IsPlainName(name)
+    const std::optional<QString> failure = IsPlainFileName(name)
                                                ? ReplaceWholeFile(folder.filePath(name), content, FileReaders::Anyone)
                                                : "it is not a plain file name";
     if (failure) Log::Error("Could not write {0}: {1}", folder.filePath(name), *failure);

@@ -7,14 +7,6 @@
 #include "platform/Log.h"
 #include "platform/WholeFile.h"
 
-namespace {
-
-bool IsPlainName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0');
-}
-
-}  // namespace
-
 NoteFolder::NoteFolder(const QString& path, std::chrono::milliseconds retryInterval) : folder(path) {
     retry.setInterval(retryInterval);
     connect(&retry, &QTimer::timeout, this, &NoteFolder::WriteHeld);
@@ -26,7 +18,7 @@ NoteFolder::~NoteFolder() {
 }
 
 std::optional<QByteArray> NoteFolder::Read(const QString& name) const {
-    if (!IsPlainName(name)) return std::nullopt;
+    if (!IsPlainFileName(name)) return std::nullopt;
     if (const auto found = held.find(name); found != held.end()) return found->second;
     QFile file(FileOf(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -34,7 +26,7 @@ std::optional<QByteArray> NoteFolder::Read(const QString& name) const {
 }
 
 bool NoteFolder::Write(const QString& name, const QByteArray& content) const {
-    if (!IsPlainName(name)) {
+    if (!IsPlainFileName(name)) {
         Log::Error("Could not write the note {0}: it is not a plain file name", name);
         return false;
     }
@@ -55,13 +47,13 @@ bool NoteFolder::Write(const QString& name, const QByteArray& content) const {
 }
 
 void NoteFolder::Erase(const QString& name) const {
-    if (!IsPlainName(name)) return;
+    if (!IsPlainFileName(name)) return;
     held.erase(name);
     QFile::remove(FileOf(name));
 }
 
 bool NoteFolder::Move(const QString& from, const QString& to) const {
-    if (!IsPlainName(from) || !IsPlainName(to)) return false;
+    if (!IsPlainFileName(from) || !IsPlainFileName(to)) return false;
     if (const auto found = held.find(from); found != held.end()) {
         // What the disk has under the old name is older than what is held, and is of its old use.
         held[to] = found->second;

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+bool IsPlainFileName(const QString& name) {
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0');
+}
+
 std::optional<QString> ReplaceWholeFile(const QString& path, const QByteArray& content, FileReaders readers) {
     QSaveFile file(path);
     const auto limitReaders = [&] {
