@@ -67,7 +67,7 @@ bool NoteFolder::Move(const QString& from, const QString& to) const {
     if (std::rename(QFile::encodeName(FileOf(from)).constData(), QFile::encodeName(FileOf(to)).constData()) == 0) {
         return true;
     }
-    // A copy is held when the disk refuses it.
+    // Where the rename fails, a copy serves, held as any note when the disk refuses it.
     const std::optional<QByteArray> content = Read(from);
     if (!content) return false;
     const bool isWritten = Write(to, *content);
