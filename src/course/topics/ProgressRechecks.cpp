@@ -1,5 +1,8 @@
 #include "course/topics/ProgressRechecks.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "course/topics/ChapterProgress.h"
 #include "platform/Log.h"
 #include "platform/NoteFile.h"
@@ -10,11 +13,14 @@ NoteFile RechecksNote(const DataFolder& folder) {
     return {folder.Notes(), "progress-rechecks.json", "chapters"};
 }
 
+/// Where an older version kept the notes, as a JSON list in one setting.
+constexpr auto oldSettingsKey = "progressRechecks";
+
 }  // namespace
 
-ProgressRechecks::ProgressRechecks(const DataFolder& folder, DocumentStore& store, const AuthService& auth,
-                                   BackgroundWork& background, const Clock& clock)
-    : folder(folder), store(store), auth(auth), background(background), clock(clock) {}
+ProgressRechecks::ProgressRechecks(const DataFolder& folder, StoredSettings& settings, DocumentStore& store,
+                                   const AuthService& auth, BackgroundWork& background, const Clock& clock)
+    : folder(folder), settings(settings), store(store), auth(auth), background(background), clock(clock) {}
 
 void ProgressRechecks::Note(const StudentCourse& course, const QString& adminChapterId,
                             const QString& globalChapterId) {
@@ -88,15 +94,25 @@ QString ProgressRechecks::KeyOf(const Entry& note) {
 std::map<QString, ProgressRechecks::Entry>& ProgressRechecks::Notes() {
     if (notes) return *notes;
     notes.emplace();
-    for (const QJsonObject& fields : RechecksNote(folder).ReadAndMend()) {
-        const Entry note{.uid = fields["uid"].toString(),
-                         .classDocId = fields["classDocId"].toString(),
-                         .adminId = fields["adminId"].toString(),
-                         .adminChapterId = fields["adminChapterId"].toString(),
-                         .globalChapterId = fields["globalChapterId"].toString()};
-        notes->emplace(KeyOf(note), note);
+    for (const QJsonObject& fields : RechecksNote(folder).ReadAndMend()) Add(fields);
+    if (settings.HasKey(oldSettingsKey)) {
+        for (const QJsonValue& fields : QJsonDocument::fromJson(settings.GetString(oldSettingsKey).toUtf8()).array()) {
+            Add(fields.toObject());
+        }
+        Save();
+        settings.DeleteKey(oldSettingsKey);
+        settings.Save();
     }
     return *notes;
+}
+
+void ProgressRechecks::Add(const QJsonObject& fields) {
+    const Entry note{.uid = fields["uid"].toString(),
+                     .classDocId = fields["classDocId"].toString(),
+                     .adminId = fields["adminId"].toString(),
+                     .adminChapterId = fields["adminChapterId"].toString(),
+                     .globalChapterId = fields["globalChapterId"].toString()};
+    notes->emplace(KeyOf(note), note);
 }
 
 void ProgressRechecks::Save() {

@@ -6,6 +6,7 @@
 #include "engine/tasks/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/StoredSettings.h"
 #include "store/AuthService.h"
 
 /// The chapters whose stored progress was worked out without some of the student's records (lesson progress, test
@@ -15,7 +16,8 @@
 /// across restarts.
 class ProgressRechecks : public AppService {
 public:
-    ProgressRechecks(const DataFolder& folder, DocumentStore& store, const AuthService& auth,
+    /// `settings` may still hold the notes of an older version, which move to the note at the first read.
+    ProgressRechecks(const DataFolder& folder, StoredSettings& settings, DocumentStore& store, const AuthService& auth,
                      BackgroundWork& background, const Clock& clock);
 
     /// By the save that stored such a progress.
@@ -39,11 +41,13 @@ private:
     [[nodiscard]] static Entry NoteOf(const StudentCourse& course, const QString& adminChapterId);
     [[nodiscard]] static QString KeyOf(const Entry& note);
     [[nodiscard]] std::map<QString, Entry>& Notes();
+    void Add(const QJsonObject& fields);
     void Save();
     Future<> Start(const StudentCourse& course, const Entry& note);
     Task<> RecheckOnceDelivered(QString uid);
 
     const DataFolder& folder;
+    StoredSettings& settings;
     DocumentStore& store;
     const AuthService& auth;
     BackgroundWork& background;
