@@ -1,3 +1,6 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "app_support/QuestionRecords.h"
 #include "app_support/TestTaking.h"
 
@@ -43,6 +46,22 @@ protected:
         FinishTest();
     }
     double StoredProgress() { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(); }
+    /// Her pre-test and a win in each lesson are on the server. This device reads the post-test's questions online
+    /// and saves it offline, without ever having asked for her post-test results: it stores 50, where an online save
+    /// stores 75.
+    void TakeThePosttestOffline() {
+        StoreResult("first-steps", "pretest");
+        StoreWins("unit-1", "hello", 2);
+        StoreWins("unit-1", "output", 1);
+        OpenChapter("First Steps");
+        StartTest("posttestCard");
+        FinishTest([&] {
+            const QStringList counter = TextOf("currentItem").split(u'/');
+            if (counter.first() == counter.last()) GoOffline();
+            AnswerRightly();
+        });
+        WaitUntil([&] { return GetServices().background.IsIdle(); });
+    }
 
     void ExpectEndedUnsaved() {
         EXPECT_TRUE(IsShown("testNotAvailable"));
@@ -460,8 +479,7 @@ TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHe
     }
 }
 
-// This device has never asked for her post-test results, and so stores 50 where an online save stores 75. Sitting on
-// the hub is enough for it to be worked out again, also in a later run.
+// Sitting on the hub is enough for what was worked out without some records to be worked out again, in a later run too.
 TEST_F(Tests, APosttestSavedOfflineIsWorkedOutOnceSheIsBackOnTheHubAfterAKillOrASignOut) {
     for (const char* after : {"a kill", "a sign-out before the line was back"}) {
         SCOPED_TRACE(after);
@@ -469,19 +487,8 @@ TEST_F(Tests, APosttestSavedOfflineIsWorkedOutOnceSheIsBackOnTheHubAfterAKillOrA
         const QStringList earlier = History().keys();
         for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
         server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
-        StoreResult("first-steps", "pretest");
-        StoreWins("unit-1", "hello", 2);
-        StoreWins("unit-1", "output", 1);
-        // A device of its own, which has never asked.
         UseDevice(signsOut ? "tablet" : "phone-2");
-        OpenChapter("First Steps");
-        StartTest("posttestCard");
-        FinishTest([&] {
-            const QStringList counter = TextOf("currentItem").split(u'/');
-            if (counter.first() == counter.last()) GoOffline();
-            AnswerRightly();
-        });
-        WaitUntil([&] { return GetServices().background.IsIdle(); });
+        TakeThePosttestOffline();
         if (signsOut) {
             SignOut();
             GoOnline();
@@ -498,20 +505,28 @@ TEST_F(Tests, APosttestSavedOfflineIsWorkedOutOnceSheIsBackOnTheHubAfterAKillOrA
     }
 }
 
-TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {
-    StoreResult("first-steps", "pretest");
-    StoreWins("unit-1", "hello", 2);
-    StoreWins("unit-1", "output", 1);
+TEST_F(Tests, AnOfflineResultNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate) {
+    TakeThePosttestOffline();
+    // An older version kept the chapters to work out again as a list in the stored settings.
+    const NoteFolder& notes = GetServices().folder.Notes();
+    const QByteArray note = notes.Read("progress-rechecks.json").value();
+    GetServices().settings.SetString("progressRechecks",
+                                     QJsonDocument(QJsonDocument::fromJson(note)["chapters"].toArray()).toJson());
+    GetServices().settings.Save();
+    notes.Erase("progress-rechecks.json");
+
+    Launch();
+    GoOnline();
+    WaitUntil([&] { return IsAllDelivered() && History().size() == 2; }, "her queued result");
+    EXPECT_EQ(StoredProgress(), 50);
     OpenChapter("First Steps");
-    StartTest("posttestCard");
-    FinishTest([&] {
-        // Its questions are read online, and it is saved offline.
-        const QStringList counter = TextOf("currentItem").split(u'/');
-        if (counter.first() == counter.last()) GoOffline();
-        AnswerRightly();
-    });
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 75% ");
+    EXPECT_FALSE(GetServices().settings.HasKey("progressRechecks"));
+}
+
+TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {
+    TakeThePosttestOffline();
     Tap("closeResultButton");
-    // This device has never asked for her post-test results, and so cannot count the one that it has just saved.
     EXPECT_EQ(TextOf("topicProgress"), "Completed 50% ");
 
     GoOnline();

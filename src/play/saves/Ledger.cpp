@@ -220,10 +220,8 @@ Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins) {
         const int total =
             KeepCoins(player, BalanceAfterWrite(co_await RecordAfterWrite(player), "coins", Sum(coins, bonusCoins)));
         if (!isKnown) {
-            Log::Info(
-                "[PlayLevelManager] The bonus of lesson {0} is queued: the server pays it unless another device "
-                "has",
-                player.lessonId);
+            Log::Info("[PlayLevelManager] Queued the bonus of lesson {0}: the server pays it unless it was paid",
+                      player.lessonId);
             co_return false;
         }
         Log::Info("[PlayLevelManager] Saved lesson bonus coins to database. Coins: {0} + {1} = {2}", coins, bonusCoins,
