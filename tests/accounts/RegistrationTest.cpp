@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsTest.h"
 #include "accounts/TemporaryPassword.h"
+#include "accounts/registration/UnansweredRegistrations.h"
 #include "app_support/QrCodes.h"
 #include "shell/widgets/StatusColors.h"
 
@@ -56,6 +57,22 @@ protected:
         GoOffline();
         ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
         awaitsAnswers = true;
+    }
+
+    /// Cuts the line while the pending record's write is on its way, so that the server never gets it.
+    void LoseTheRecordBeforeItReachesTheServer() {
+        const QString found = "[AddStudentToClass] Found classRef";
+        proxy.HoldRequests();
+        awaitsAnswers = false;
+        TapWithoutWaiting("regButton");
+        while (!log.Contains(found)) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.HeldRequestBytes() > 0 || log.Contains(found); }));
+            if (!log.Contains(found)) proxy.PassHeldRequest();
+        }
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() > 0; }));
+        GoOffline();
+        awaitsAnswers = true;
+        ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
     }
 
     const QString pendingPath = classPath + "/students/grace@example.org";
@@ -244,6 +261,36 @@ TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTh
     }
 }
 
+TEST_F(Registration, TheNoteOfAThrowAwayAccountEndsWithTheActivation) {
+    FillIn({});
+    // The request that makes the throw-away account is held back and outlives the line.
+    proxy.HoldRequests();
+    awaitsAnswers = false;
+    TapWithoutWaiting("regButton");
+    while (!QFile::exists(leftovers)) {
+        ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.HeldRequestBytes() > 0 || QFile::exists(leftovers); }));
+        if (!QFile::exists(leftovers)) proxy.PassHeldRequest();
+    }
+    ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() > 0; }));
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+    GoOnline();
+    Tap("regButton");
+    ASSERT_EQ(TextOf("feedbackText"), registeredText);
+    ASSERT_TRUE(ContentOf(leftovers).contains("grace")) << "while the request is on its way";
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", MailedPassword());
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    EXPECT_FALSE(ContentOf(leftovers).contains("grace"));
+    const QString graceUid = GetServices().auth.CurrentUid();
+    Launch();
+    Settle();
+    EXPECT_EQ(server.WrongPasswordsOf(graceUid), 0) << "no other password is tried on her account";
+}
+
 TEST_F(Registration, AThrowAwayAccountThatCannotBeNotedIsNeverMade) {
     QDir().mkpath(leftovers);
     Register({});
@@ -300,7 +347,54 @@ TEST_F(Registration, ARecordWhoseAnswerWasLostStillTellsThePasswordThatNoMailBro
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
     Review("register-lost-answer");
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
-    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "the password has been shown";
+}
+
+TEST_F(Registration, WithoutAMailServiceTheScreenShowsThePasswordAgainUntilTheActivation) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    Register({});
+    const QString password = TextOf("feedbackText").right(8);
+    ASSERT_EQ(TextOf("feedbackText"), mailFailedText + password);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("regButton");
+        EXPECT_EQ(TextOf("feedbackText"), UnansweredRegistrations::shownAgainText + password) << tap;
+    }
+    // A classmate who types her address on this device learns nothing.
+    Register({.studentNumber = "2026000009", .fullName = "Joe Classmate"});
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", password);
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8()));
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+}
+
+TEST_F(Registration, ARecordThatNeverReachedTheServerTellsTheStudentToRegisterAgain) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    FillIn({});
+    LoseTheRecordBeforeItReachesTheServer();
+    const QString password = TextOf("feedbackText").right(8);
+    EXPECT_THAT(TextOf("feedbackText").toStdString(),
+                MatchesRegex("No connection to the server: .*\n" + mailFailedText.toStdString() + ".{8}"));
+    GoOnline();
+    ASSERT_FALSE(server.Get(pendingPath));
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", password);
+    EXPECT_EQ(TextOf("feedbackText"), "Invalid login credentials.\nIf you have registered, your registration did not "
+                                      "reach the class: please register again.");
+    Review("login-register-again");
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), mailFailedText + TextOf("feedbackText").right(8));
+    EXPECT_TRUE(server.Get(pendingPath));
 }
 
 TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRecord) {
@@ -319,12 +413,12 @@ TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRec
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::success);
     Review("register-shown-again");
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
-    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "shown once";
     EXPECT_FALSE(log.Contains(password));
 
     Tap("regButton");
-    EXPECT_TRUE(
-        ProcessEventsUntil([this] { return TextOf("feedbackText") == "Email already registered in this class"; }));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    EXPECT_EQ(TextOf("feedbackText"), "You have registered already. Your temporary password is: " + password)
+        << "until the account is activated";
     awaitsAnswers = true;
     AnswerMail(500);
 }

@@ -97,6 +97,10 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     co_return std::nullopt;
 }
 
+void ForgetThrowAwayAccountsOf(const DataFolder& folder, const QString& email) {
+    Notes(folder).RemoveWith("email", email);
+}
+
 Task<> DeleteLeftOverProbes(AuthService& auth, DataFolder& folder, Clock& clock) {
     for (const ThrowAway& account : Noted(folder)) {
         try {

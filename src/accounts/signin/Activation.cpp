@@ -1,6 +1,7 @@
 #include "accounts/signin/Activation.h"
 
 #include "accounts/AccountCreation.h"
+#include "accounts/registration/ThrowAwayAccounts.h"
 #include "accounts/registration/UnansweredRegistrations.h"
 #include "accounts/signin/BegunActivations.h"
 #include "data/ActivityLogEntry.h"
@@ -121,6 +122,8 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
                              ActivityLogEntry::FirstLogin(activation->pendingClassCode, email, uid, clock.Now()));
         BegunActivations::Forget(folder, email);
         UnansweredRegistrations::Forget(folder, email);
+        // Else the next start would try the throw-away password on the student's own account.
+        ForgetThrowAwayAccountsOf(folder, email);
         Log::Info("Account activation completed successfully.");
         co_return std::nullopt;
     } catch (const AuthFailure& failure) {

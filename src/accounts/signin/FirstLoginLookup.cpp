@@ -46,7 +46,7 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
         const auto found = co_await lookup.Next([](const QString& id) { Log::Info("Checking class: {0}", id); });
         if (!found) {
             Log::Warning("No student account found with email: {0}", email);
-            co_return "Invalid login credentials.";
+            co_return noRegistrationText;
         }
         Log::Info("Student document found in class: {0}", found->classRecord.Id());
         const QString classCode = found->classRecord.Require("classCode").AsText();
