@@ -82,6 +82,21 @@ TEST_F(FirstLogin, NeedsAPendingRecordAndItsTemporaryPassword) {
     }
 }
 
+TEST_F(FirstLogin, TakesTheRecordWhoseTemporaryPasswordItIsWhereTwoClassesHoldTheAddress) {
+    // Written by another client into a class that sorts first, with a classmate's own temporary password.
+    const QString otherPath = "classes/another-class/students/" + email;
+    server.Set(otherPath, StudentRecord::Pending("2026000009", "Joe Classmate", email, HashPassword("Joe12345"),
+                                                 device.clock.Now()));
+    LogIn(email, tempPassword);
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    EXPECT_EQ(StoredStudent()["name"], "Grace Hopper");
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    EXPECT_FALSE(server.Get(pendingPath));
+    EXPECT_EQ(Stored(otherPath)["name"], "Joe Classmate") << "the other record is left alone";
+}
+
 TEST_F(FirstLogin, RefusesABadPasswordAndAnEmailThatIsTaken) {
     LogIn(email, tempPassword);
     const std::tuple<QString, QString, QString> cases[] = {

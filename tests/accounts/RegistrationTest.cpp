@@ -179,6 +179,54 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
 }
 
+TEST_F(Registration, AnAddressThatAnotherClassHoldsIsRefusedAndItsStudentActivatesAsUsual) {
+    const QString appFolder = options.dataFolder;
+    const QString classmatesFolder = folder.filePath("classmate");
+    const auto onDevice = [&](const QString& dataFolder) {
+        options.dataFolder = dataFolder;
+        Launch();
+    };
+    int student = 0;
+    // The other class sorts before hers, or after it; the classmate tries before her first sign-in, or after it.
+    for (const QString otherClass : {"a-first-class", "z-last-class"}) {
+        server.Set("classes/" + otherClass, {{"classCode", otherClass.toUpper()}, {"createdBy", "sample-teacher"}});
+        for (const bool isActivated : {false, true}) {
+            SCOPED_TRACE(Format("{0}, {1} her first sign-in", otherClass, isActivated ? "after" : "before"));
+            const Applicant her{.studentNumber = Format("20260001{0}", ++student).rightJustified(10, '0'),
+                                .email = Format("student{0}@example.org", student)};
+            const Applicant classmate{.studentNumber = Format("20260009{0}", student).rightJustified(10, '0'),
+                                      .fullName = "Joe Classmate",
+                                      .email = her.email,
+                                      .classCode = otherClass.toUpper()};
+            const auto activate = [&] {
+                onDevice(appFolder);
+                Open(SceneName::login);
+                LogIn(her.email, MailedPassword());
+                ChoosePassword("cobol1", "cobol1");
+                WaitForScene(SceneName::menu);
+                GetServices().auth.SignOut();
+            };
+            onDevice(appFolder);
+            Open(SceneName::registration);
+            Register(her);
+            ASSERT_EQ(TextOf("feedbackText"), registeredText);
+            if (isActivated) activate();
+
+            onDevice(classmatesFolder);
+            Open(SceneName::registration);
+            Register(classmate);
+            EXPECT_EQ(TextOf("feedbackText"), "Email already registered in another class");
+            EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+            EXPECT_TRUE(server.List("classes/" + otherClass + "/students").isEmpty());
+            if (!isActivated) activate();
+
+            const QString herUid = Await(GetServices().auth.SignIn(her.email, "cobol1")).uid;
+            EXPECT_EQ(Stored(classPath + "/students/" + herUid)["studentNumber"], her.studentNumber);
+            GetServices().auth.SignOut();
+        }
+    }
+}
+
 TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedBeforeTheNextTest) {
     FillIn({});
     LoseTheLineOnceTheThrowAwayAccountIsMade();
