@@ -263,6 +263,35 @@ TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
+TEST_F(Registration, ADeviceThatVanishesMidTestBlocksNobody) {
+    const QString firstDevice = options.dataFolder;
+    FillIn({});
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
+    ASSERT_TRUE(HasAccount("grace@example.org"));
+    GoOnline();
+
+    // A borrowed tablet that is never started again; she goes on on her own phone.
+    options.dataFolder = folder.filePath("her-phone");
+    Launch();
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    Open(SceneName::login);
+    LogIn("grace@example.org", MailedPassword());
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    EXPECT_EQ(StoredStudent()["status"], "active");
+
+    // Long afterwards the tablet is started after all.
+    device.clock.Advance(60 * 60);
+    options.dataFolder = firstDevice;
+    Launch();
+    Settle();
+    EXPECT_FALSE(ContentOf(leftovers).contains("grace"));
+    EXPECT_EQ(server.WrongPasswordsOf(uid), 0) << "its throw-away password is not tried on her account";
+}
+
 TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTheNextTests) {
     const auto notedPassword = [this](const QString& email) {
         for (const QJsonValue entry : QJsonDocument::fromJson(ContentOf(leftovers))["accounts"].toArray()) {
