@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "Figures.h"
+#include "accounts/TemporaryPassword.h"
 #include "app_support/LiveSteps.h"
 #include "app_support/TestTaking.h"
-#include "accounts/TemporaryPassword.h"
 #include "data/LevelData.h"
 #include "data/Paths.h"
 #include "data/ProgressRecords.h"
@@ -273,8 +273,9 @@ TEST_F(Bench, Activation) {
     const auto activationMilliseconds = [&](std::chrono::milliseconds line, int student) {
         const QString email = Format("student{0}@example.org", student);
         const QString pending = classPath + "/students/" + email;
-        QMap<QString, Fields> records{{pending, StudentRecord::Pending("2026000100", "New Student", email,
-                                                                       HashPassword(tempPassword), device.clock.Now())}};
+        QMap<QString, Fields> records{
+            {pending, StudentRecord::Pending("2026000100", "New Student", email, HashPassword(tempPassword),
+                                             device.clock.Now())}};
         for (const QString& chapter : server.List(coursePath).keys()) {
             const QString progress = pending + "/chapterProgress/" + chapter;
             records[progress] = ChapterProgressRecord::FieldsFor(0, device.clock.Now());

@@ -74,7 +74,8 @@ void AuthService::Hello(const QJsonObject& request, const Reply& reply) {
 
 void AuthService::CreateAccount(const QJsonObject& request, const Reply& reply) {
     const QJsonValue throwAway = request[u"throwAway"];
-    if (!throwAway.isUndefined() && !throwAway.isBool()) throw ProtocolError::Invalid("\"throwAway\" must be a boolean");
+    if (!throwAway.isUndefined() && !throwAway.isBool())
+        throw ProtocolError::Invalid("\"throwAway\" must be a boolean");
     accounts.Create(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), NewTokenIn(request),
                     SendSignIn(reply), SendError(reply), throwAway.toBool());
 }

@@ -3,8 +3,8 @@
 #include "data/Paths.h"
 #include "data/ProgressRecords.h"
 
-QList<Future<QuerySnapshot>> ReadBelowEach(
-    const QuerySnapshot& documents, const std::function<Future<QuerySnapshot>(const DocumentSnapshot&)>& below) {
+QList<Future<QuerySnapshot>> ReadBelowEach(const QuerySnapshot& documents,
+                                           const std::function<Future<QuerySnapshot>(const DocumentSnapshot&)>& below) {
     QList<Future<QuerySnapshot>> reads;
     for (const DocumentSnapshot& document : documents) reads << below(document);
     return reads;
@@ -17,8 +17,8 @@ Task<QList<QuerySnapshot>> AwaitEach(QList<Future<QuerySnapshot>> reads) {
 }
 
 QList<Future<QuerySnapshot>> ProgressTree::ReadLessons(const QuerySnapshot& chapters) {
-    return ReadBelowEach(chapters,
-                         [](const DocumentSnapshot& chapter) { return Paths::LessonProgress(chapter.Reference()).Get(); });
+    return ReadBelowEach(
+        chapters, [](const DocumentSnapshot& chapter) { return Paths::LessonProgress(chapter.Reference()).Get(); });
 }
 
 ProgressTree ProgressTree::From(const QuerySnapshot& chapters, const QList<QuerySnapshot>& lessons) {
@@ -28,8 +28,8 @@ ProgressTree ProgressTree::From(const QuerySnapshot& chapters, const QList<Query
 }
 
 QList<Future<QuerySnapshot>> CourseOutline::ReadLessons(const QuerySnapshot& chapters) {
-    return ReadBelowEach(chapters,
-                         [](const DocumentSnapshot& chapter) { return Paths::LessonContent(chapter.Reference()).Get(); });
+    return ReadBelowEach(
+        chapters, [](const DocumentSnapshot& chapter) { return Paths::LessonContent(chapter.Reference()).Get(); });
 }
 
 CourseOutline CourseOutline::From(const QuerySnapshot& chapters, const QList<QuerySnapshot>& lessons) {
@@ -42,9 +42,9 @@ CourseOutline CourseOutline::From(const QuerySnapshot& chapters, const QList<Que
     return outline;
 }
 
-int CompleteProgressSkeleton(StoreTransaction& transaction, const CourseOutline& course, const DocumentReference& student,
-                             const QHash<QString, QSet<QString>>& given, const QSet<QString>& chaptersThere,
-                             const QDateTime& now) {
+int CompleteProgressSkeleton(StoreTransaction& transaction, const CourseOutline& course,
+                             const DocumentReference& student, const QHash<QString, QSet<QString>>& given,
+                             const QSet<QString>& chaptersThere, const QDateTime& now) {
     int added = 0;
     for (const CourseOutline::Chapter& chapter : course.chapters) {
         const DocumentReference progress = Paths::ChapterProgress(student).Document(chapter.id);

@@ -45,6 +45,6 @@ struct CourseOutline {
 /// transaction writes already, by chapter id with their lesson ids; `chaptersThere` those that the student holds,
 /// whose lessons are not known. A record that is there already is kept as it is, whatever it holds. Returns how many
 /// surely missing records it adds.
-int CompleteProgressSkeleton(StoreTransaction& transaction, const CourseOutline& course, const DocumentReference& student,
-                             const QHash<QString, QSet<QString>>& given, const QSet<QString>& chaptersThere,
-                             const QDateTime& now);
+int CompleteProgressSkeleton(StoreTransaction& transaction, const CourseOutline& course,
+                             const DocumentReference& student, const QHash<QString, QSet<QString>>& given,
+                             const QSet<QString>& chaptersThere, const QDateTime& now);

@@ -465,8 +465,9 @@ TEST_F(Registration, ARecordThatNeverReachedTheServerTellsTheStudentToRegisterAg
 
     Open(SceneName::login);
     LogIn("grace@example.org", password);
-    EXPECT_EQ(TextOf("feedbackText"), "Invalid login credentials.\nIf you have registered, your registration did not "
-                                      "reach the class: please register again.");
+    EXPECT_EQ(TextOf("feedbackText"),
+              "Invalid login credentials.\nIf you have registered, your registration did not "
+              "reach the class: please register again.");
     Review("login-register-again");
     Open(SceneName::registration);
     Register({});

@@ -63,9 +63,8 @@ TEST_F(NoteFiles, AWriteThatFailsLeavesWhatWasThere) {
 }
 
 TEST_F(NoteFiles, ThatAreCutOrDamagedKeepTheirWholeEntriesAndPutTheFileAside) {
-    const QByteArray whole =
-        R"({"accounts":[{"email":"ada@x","password":"a}\"{b"},{"email":"bo@x","password":"two"},)"
-        R"({"email":"cy@x","password":"three"}]})";
+    const QByteArray whole = R"({"accounts":[{"email":"ada@x","password":"a}\"{b"},{"email":"bo@x","password":"two"},)"
+                             R"({"email":"cy@x","password":"three"}]})";
     const struct {
         const char* name;
         QByteArray text;
@@ -74,7 +73,8 @@ TEST_F(NoteFiles, ThatAreCutOrDamagedKeepTheirWholeEntriesAndPutTheFileAside) {
         {"cut inside an entry", whole.first(whole.indexOf("two")), {"ada@x"}},
         {"cut between entries", whole.first(whole.indexOf(R"({"email":"cy@x")")), {"ada@x", "bo@x"}},
         {"bytes damaged inside one", QByteArray(whole).replace(R"("bo@x")", R"("bo@x" ~)"), {"ada@x", "cy@x"}},
-        {"an entry that is no object", QByteArray(whole).replace(R"({"email":"bo@x","password":"two"})", "7"),
+        {"an entry that is no object",
+         QByteArray(whole).replace(R"({"email":"bo@x","password":"two"})", "7"),
          {"ada@x", "cy@x"}},
         {"no list at all", "garbage", {}},
     };
@@ -87,7 +87,8 @@ TEST_F(NoteFiles, ThatAreCutOrDamagedKeepTheirWholeEntriesAndPutTheFileAside) {
 
         EXPECT_EQ(Emails(), kept);
         ASSERT_EQ(log.Lines(Log::Level::Error).size(), 1);
-        EXPECT_THAT(log.Lines(Log::Level::Error)[0].toStdString(), HasSubstr(folder.Path().toStdString() + "/notes.json.damaged"));
+        EXPECT_THAT(log.Lines(Log::Level::Error)[0].toStdString(),
+                    HasSubstr(folder.Path().toStdString() + "/notes.json.damaged"));
         EXPECT_EQ(folder.Read("notes.json.damaged"), text);
         if (!kept.isEmpty()) EXPECT_EQ(Notes().EntryWith("email", "ada@x"), Entry("ada@x", "a}\"{b"));
         // What was read is written back whole, so the next read finds no damage.

@@ -7,9 +7,9 @@
 #include "data/ActivityLogEntry.h"
 #include "data/Paths.h"
 #include "data/ProgressSkeleton.h"
-#include "store/StoreTransaction.h"
 #include "data/StudentRecord.h"
 #include "platform/Log.h"
+#include "store/StoreTransaction.h"
 
 namespace {
 
