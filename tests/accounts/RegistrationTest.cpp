@@ -217,6 +217,7 @@ TEST_F(Registration, AnAddressThatAnotherClassHoldsIsRefusedAndItsStudentActivat
             Register(classmate);
             EXPECT_EQ(TextOf("feedbackText"), "Email already registered in another class");
             EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+            if (student == 1) Review("register-taken-elsewhere");
             EXPECT_TRUE(server.List("classes/" + otherClass + "/students").isEmpty());
             if (!isActivated) activate();
 
