@@ -32,7 +32,7 @@ Task<QString> OpenAccount(AuthService& auth, Activation& activation, QString pas
     co_return user.uid;
 }
 
-/// The records of the activation, all in one commit, read in the rounds before it.
+/// The records of the activation, read in the rounds before its commit.
 struct ActivationWrites {
     DocumentReference pendingRef;
     DocumentReference student;
@@ -81,8 +81,16 @@ void DeleteStudentDocumentWithSubcollections(StoreTransaction& transaction, cons
     transaction.Delete(writes.pendingRef);
 }
 
-void LogActivity(StoreTransaction& transaction, const ActivationWrites& writes) {
-    transaction.Set(writes.logEntry, writes.logFields);
+/// Never fails: the activation stands without it.
+Task<> LogActivity(ActivationWrites writes) {
+    Log::Info("Logging activity: {0} for user: {1}", writes.logFields.value("action"),
+              writes.logFields.value("performedBy"));
+    try {
+        co_await writes.logEntry.Set(writes.logFields);
+        Log::Info("Activity logged successfully.");
+    } catch (const Failure& failure) {
+        Log::Error("Failed to log activity: {0}", failure.what());
+    }
 }
 
 /// What the commit did, in its order.
@@ -98,9 +106,6 @@ void LogCommitted(const ActivationWrites& writes, int added) {
         Log::Info("Deleted chapterProgress doc: {0}", chapter.Id());
     }
     Log::Info("✅ Deleted student doc: {0} and all subcollections", writes.pendingRef.Id());
-    Log::Info("Logging activity: {0} for user: {1}", writes.logFields.value("action"),
-              writes.logFields.value("performedBy"));
-    Log::Info("Activity logged successfully.");
 }
 
 /// The pending record as read, or none when it has gone; and everything that its move needs. Each round of reads goes
@@ -176,11 +181,11 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
                 *added = AddMissingProgress(transaction, writes);
                 transaction.Merge(writes.student, writes.activated);
                 DeleteStudentDocumentWithSubcollections(transaction, writes);
-                LogActivity(transaction, writes);
                 co_return;
             },
             WhenTheLineIsDown::Fail);
         LogCommitted(*writes, *added);
+        co_await LogActivity(*writes);
         BegunActivations::Forget(folder, email);
         UnansweredRegistrations::Forget(folder, email);
         // Else the next start would try the throw-away password on the student's own account.
