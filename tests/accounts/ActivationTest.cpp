@@ -266,6 +266,29 @@ TEST_F(FirstLogin, AnActivationCutOnceItsRecordReadsActiveLeavesEveryProgressRec
     }
 }
 
+TEST_F(FirstLogin, ARetryAfterTheAnswerToTheCommitWasLostOpensTheMenu) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "cobol1");
+    Type("confirmPasswordInput", "cobol1");
+    proxy.DelayReplies(std::chrono::milliseconds(30));
+    awaitsAnswers = false;
+    TapWithoutWaiting("changePasswordButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
+    uid = GetServices().auth.CurrentUid();
+    ASSERT_TRUE(ProcessEventsUntil([this] { return server.Get(StudentPath()).has_value(); }));
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+    ExpectRefusal("Account creation failed. Please try again.");
+    GoOnline();
+    Tap("changePasswordButton");
+    WaitForScene(SceneName::menu);
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    EXPECT_FALSE(server.Get(pendingPath));
+    ASSERT_EQ(server.List("activity_logs").size(), 1);
+    EXPECT_EQ(server.List("activity_logs").first()["performedBy"], uid);
+}
+
 TEST_F(FirstLogin, AnActivatedStudentWhoseLineDropsHearsNothingOfATemporaryPassword) {
     LogIn(email, tempPassword);
     ChoosePassword("cobol1", "cobol1");

@@ -43,6 +43,8 @@ struct ActivationWrites {
     DocumentReference logEntry;
     Fields logFields;
     QDateTime now;
+    /// An earlier try's commit landed, though its answer was lost: the pending record has become this one.
+    bool isFinished = false;
 };
 
 Future<QuerySnapshot> NoCourse() {
@@ -108,14 +110,15 @@ void LogCommitted(const ActivationWrites& writes, int added) {
     Log::Info("✅ Deleted student doc: {0} and all subcollections", writes.pendingRef.Id());
 }
 
-/// The pending record as read, or none when it has gone; and everything that its move needs. Each round of reads goes
-/// out at once.
+/// The pending record as read, and everything that its move needs; none when the record has gone. Each round of reads
+/// goes out at once.
 Task<std::optional<ActivationWrites>> ReadForActivation(AccountStore account, Activation activation, QString uid,
                                                         QDateTime now) {
     ActivationWrites writes;
     writes.pendingRef = activation.currentStudentRef.As(account);
     writes.student = activation.students.As(account).Document(uid);
     const Future<DocumentSnapshot> pendingRead = writes.pendingRef.Get();
+    const Future<DocumentSnapshot> activatedRead = writes.student.Get();
     const Future<QuerySnapshot> chaptersRead = Paths::ChapterProgress(writes.pendingRef).Get();
     const Future<QuerySnapshot> chaptersThereRead = Paths::ChapterProgress(writes.student).Get();
     const bool hasCourse = !activation.adminId.isEmpty();
@@ -130,13 +133,34 @@ Task<std::optional<ActivationWrites>> ReadForActivation(AccountStore account, Ac
     const QList<Future<QuerySnapshot>> courseLessonsRead = CourseOutline::ReadLessons(course);
     writes.pendingProgress = ProgressTree::From(chapters, co_await AwaitEach(lessonsRead));
     if (hasCourse) writes.course = CourseOutline::From(course, co_await AwaitEach(courseLessonsRead));
-    if (!pending.Exists()) co_return std::nullopt;
-
-    writes.activated = StudentRecord::Activated(pending.AllFields(), uid, now);
     writes.logEntry = Paths::ActivityLogs(account).NewDocument();
     writes.logFields = ActivityLogEntry::FirstLogin(activation.pendingClassCode, activation.currentEmail, uid, now);
     writes.now = now;
+    if (!pending.Exists()) {
+        const DocumentSnapshot activated = co_await activatedRead;
+        if (!activated.Exists() || activated.Get("status") != "active") co_return std::nullopt;
+        writes.isFinished = true;
+        co_return writes;
+    }
+
+    writes.activated = StudentRecord::Activated(pending.AllFields(), uid, now);
     co_return writes;
+}
+
+/// One commit: the sign-in admits the student by the activated record, and a line lost half-way through would otherwise
+/// leave that record without the progress below it, or beside the pending one.
+Task<> Commit(AccountStore account, ActivationWrites writes) {
+    const auto added = std::make_shared<int>(0);
+    co_await account.RunTransaction(
+        [writes, added](StoreTransaction& transaction) -> Task<> {
+            CopyProgress(transaction, writes);
+            *added = AddMissingProgress(transaction, writes);
+            transaction.Merge(writes.student, writes.activated);
+            DeleteStudentDocumentWithSubcollections(transaction, writes);
+            co_return;
+        },
+        WhenTheLineIsDown::Fail);
+    LogCommitted(writes, *added);
 }
 
 QString CreationRefusalText(ErrorCode code) {
@@ -172,19 +196,12 @@ Task<std::optional<QString>> ActivateSignedIn(AuthService& auth, AccountStore st
             co_return "Account error. Please contact administrator.";
         }
 
-        // One commit: the sign-in admits the student by the activated record, and a line lost half-way through would
-        // otherwise leave that record without the progress below it, or beside the pending one.
-        const auto added = std::make_shared<int>(0);
-        co_await account.RunTransaction(
-            [writes = *writes, added](StoreTransaction& transaction) -> Task<> {
-                CopyProgress(transaction, writes);
-                *added = AddMissingProgress(transaction, writes);
-                transaction.Merge(writes.student, writes.activated);
-                DeleteStudentDocumentWithSubcollections(transaction, writes);
-                co_return;
-            },
-            WhenTheLineIsDown::Fail);
-        LogCommitted(*writes, *added);
+        if (writes->isFinished) {
+            Log::Info("An earlier try activated the account of {0} already.", email);
+        } else {
+            co_await Commit(account, *writes);
+        }
+        // Also after a lost answer to the commit, which came before the entry could be written.
         co_await LogActivity(*writes);
         BegunActivations::Forget(folder, email);
         UnansweredRegistrations::Forget(folder, email);
