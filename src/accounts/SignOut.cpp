@@ -22,8 +22,8 @@ void SignOutStudent(AuthService& auth, StoredSettings& settings) {
     auth.SignOut();
 }
 
-void SignOutWhenTheServerEndsTheSignIn(AuthService& auth, StoredSettings& settings, SceneManager& scenes,
-                                       SignInNotice& notice) {
+void ConnectSignOutByTheServer(AuthService& auth, StoredSettings& settings, SceneManager& scenes,
+                               SignInNotice& notice) {
     QObject::connect(&auth, &AuthService::signedOutByServer, &auth, [&settings, &scenes, &notice] {
         ForgetStudent(settings);
         const QStringList shown = scenes.LoadedScenes();

@@ -22,7 +22,6 @@ inline constexpr auto sessionExpiredText = "Session expired. Please log in again
 /// Signs out, and forgets what the next student on the device must not inherit.
 void SignOutStudent(AuthService& auth, StoredSettings& settings);
 
-/// From now on a sign-in that the server ends is a sign-out: the device forgets the student and shows the sign-in
-/// screen, which says why, unless a screen for the signed out is showing already.
-void SignOutWhenTheServerEndsTheSignIn(AuthService& auth, StoredSettings& settings, SceneManager& scenes,
-                                       SignInNotice& notice);
+/// Connects to `auth` so that from now on a sign-in that the server ends is a sign-out: the device forgets the student
+/// and shows the sign-in screen, which says why, unless a screen for the signed out is showing already.
+void ConnectSignOutByTheServer(AuthService& auth, StoredSettings& settings, SceneManager& scenes, SignInNotice& notice);

@@ -42,6 +42,6 @@ struct Services {
     DocumentStore& store = client.Store();
     AuthService& auth = client.Auth();
     BackgroundWork background;
-    ProgressRechecks rechecks{settings, store, auth, background, device.clock};
+    ProgressRechecks rechecks{folder, settings, store, auth, background, device.clock};
     SignInNotice signInNotice;
 };

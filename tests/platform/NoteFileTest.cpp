@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/NoteFile.h"
@@ -16,9 +15,19 @@ namespace {
 class NoteFiles : public testing::Test {
 protected:
     [[nodiscard]] NoteFile Notes() const { return {folder, "notes.json", "accounts"}; }
+    /// What the disk holds, as a crash would leave it.
+    [[nodiscard]] QByteArray OnTheDisk(const QString& name) const {
+        QFile file(temporary.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void PutOnTheDisk(const QString& name, const QByteArray& text) const {
+        QFile file(temporary.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
     [[nodiscard]] QStringList Emails() const {
         QStringList emails;
-        for (const QJsonObject& entry : Notes().Entries()) emails << entry["email"].toString();
+        for (const QJsonObject& entry : Notes().ReadAndMend()) emails << entry["email"].toString();
         return emails;
     }
     static QJsonObject Entry(const QString& email, const QString& password) {
@@ -26,7 +35,7 @@ protected:
     }
 
     QTemporaryDir temporary;
-    DataFolder folder{temporary.filePath("data")};
+    NoteFolder folder{temporary.path()};
     LogCapture log;
 };
 
@@ -37,7 +46,8 @@ TEST_F(NoteFiles, KeepOneEntryForEachAddressAcrossRuns) {
     ASSERT_TRUE(Notes().Put("email", Entry("cy@x", "three")));
     ASSERT_TRUE(Notes().Put("email", Entry("bo@x", "four")));
 
-    const NoteFile nextRun(folder, "notes.json", "accounts");
+    const NoteFolder nextFolder(temporary.path());
+    const NoteFile nextRun(nextFolder, "notes.json", "accounts");
     EXPECT_THAT(Emails(), ElementsAre("ada@x", "cy@x", "bo@x"));
     EXPECT_EQ(nextRun.EntryWith("email", "ada@x"), Entry("ada@x", "one"));
     EXPECT_EQ(nextRun.EntryWith("email", "bo@x"), Entry("bo@x", "four"));
@@ -50,16 +60,17 @@ TEST_F(NoteFiles, KeepOneEntryForEachAddressAcrossRuns) {
 
 TEST_F(NoteFiles, AreKeptOwnerOnly) {
     ASSERT_TRUE(Notes().Add(Entry("ada@x", "secret")));
-    EXPECT_EQ(QFile::permissions(folder.Path() + "/notes.json") & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(QFile::permissions(temporary.filePath("notes.json")) & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
-TEST_F(NoteFiles, AWriteThatFailsLeavesWhatWasThere) {
+TEST_F(NoteFiles, AWriteThatTheDiskRefusesLeavesTheOldListWholeOnIt) {
     ASSERT_TRUE(Notes().Put("email", Entry("ada@x", "one")));
+    const QByteArray before = OnTheDisk("notes.json");
     bool isWritten = true;
     OnAFullDisk([&] { isWritten = Notes().Put("email", Entry("bo@x", "two")); });
     EXPECT_FALSE(isWritten);
-    EXPECT_THAT(Emails(), ElementsAre("ada@x"));
-    EXPECT_EQ(Notes().EntryWith("email", "ada@x"), Entry("ada@x", "one"));
+    EXPECT_EQ(OnTheDisk("notes.json"), before) << "a crash now would find the old list";
+    EXPECT_THAT(Emails(), ElementsAre("ada@x", "bo@x")) << "while it runs, the app reads what it meant to write";
 }
 
 TEST_F(NoteFiles, ThatAreCutOrDamagedKeepTheirWholeEntriesAndPutTheFileAside) {
@@ -80,16 +91,15 @@ TEST_F(NoteFiles, ThatAreCutOrDamagedKeepTheirWholeEntriesAndPutTheFileAside) {
     };
     for (const auto& [name, text, kept] : cases) {
         SCOPED_TRACE(name);
-        QDir(folder.Path()).removeRecursively();
-        QDir().mkpath(folder.Path());
-        ASSERT_TRUE(folder.Write("notes.json", text));
+        QFile::remove(temporary.filePath("notes.json.damaged"));
+        PutOnTheDisk("notes.json", text);
         log.Clear();
 
         EXPECT_EQ(Emails(), kept);
         ASSERT_EQ(log.Lines(Log::Level::Error).size(), 1);
         EXPECT_THAT(log.Lines(Log::Level::Error)[0].toStdString(),
-                    HasSubstr(folder.Path().toStdString() + "/notes.json.damaged"));
-        EXPECT_EQ(folder.Read("notes.json.damaged"), text);
+                    HasSubstr(temporary.filePath("notes.json.damaged").toStdString()));
+        EXPECT_EQ(OnTheDisk("notes.json.damaged"), text);
         if (!kept.isEmpty()) EXPECT_EQ(Notes().EntryWith("email", "ada@x"), Entry("ada@x", "a}\"{b"));
         // What was read is written back whole, so the next read finds no damage.
         log.Clear();
