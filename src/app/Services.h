@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/SignOut.h"
 #include "app/Options.h"
 #include "course/topics/ProgressRechecks.h"
 #include "engine/tasks/BackgroundWork.h"
@@ -42,4 +43,5 @@ struct Services {
     AuthService& auth = client.Auth();
     BackgroundWork background;
     ProgressRechecks rechecks{folder, settings, store, auth, background, device.clock};
+    SignInNotice signInNotice;
 };
