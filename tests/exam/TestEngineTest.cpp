@@ -480,20 +480,28 @@ TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHe
 }
 
 // Her queued post-test goes out under her own sign-in after she has left the tablet, and its progress is worked out
-// again as her account there, whoever has signed in by then.
+// again as her account there, whoever has signed in by then, also in a later run.
 TEST_F(Tests, APosttestSavedOfflineOnTheTabletIsWorkedOutAsHerAfterHerSignOutWhoeverSignsInNext) {
+    struct Case {
+        const char* next;
+        /// A tablet of its own for each, which has never read her post-test results.
+        QString tablet;
+        bool isAnother;
+        bool isKilled;
+    };
     const QString ada = uid;
-    for (const char* next : {"another student", "nobody"}) {
+    for (const auto& [next, tablet, isAnother, isKilled] :
+         {Case{"another student", "tablet", true, false}, Case{"nobody", "tablet-2", false, false},
+          Case{"nobody, after a kill before the line was back", "tablet-3", false, true}}) {
         SCOPED_TRACE(next);
-        const bool isAnother = next == std::string_view("another student");
         const QStringList earlier = History().keys();
         for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
         server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
-        // A tablet of its own each time, which has never read her post-test results.
-        UseDevice(isAnother ? "tablet" : "tablet-2");
+        UseDevice(tablet);
         TakeThePosttestOffline();
         ASSERT_EQ(StoredProgress(), 0);
         SignOut();
+        if (isKilled) Launch();
         GoOnline();
         if (isAnother) SignInAnother(Format("Bob {0}", History().size()));
         const QString other = std::exchange(uid, ada);
@@ -502,8 +510,8 @@ TEST_F(Tests, APosttestSavedOfflineOnTheTabletIsWorkedOutAsHerAfterHerSignOutWho
         EXPECT_EQ(StoredProgress(), 75);
         EXPECT_FALSE(GetServices().folder.Notes().Read("progress-rechecks.json").value_or("").contains(ada.toUtf8()))
             << "the note is forgotten once the progress is stored";
+        EXPECT_EQ(GetServices().auth.CurrentUid(), isAnother ? other : QString());
         if (isAnother) {
-            EXPECT_EQ(GetServices().auth.CurrentUid(), other);
             EXPECT_FALSE(server.Get(classPath + "/students/" + other + "/chapterProgress/unit-1"));
             EXPECT_THAT(server.List(classPath + "/students/" + other + "/testHistory"), IsEmpty());
         }

@@ -163,7 +163,8 @@ TEST_P(Cache, IsAllThatAReferenceOfAnAccountThatHasSignedOutCanReadOnceTheServer
 
     server.Set("classes/7b", {{"classCode", "NEWER"}});
     server.SetDisabled("ada@example.org", true);
-    EXPECT_TRUE(ProcessEventsUntil([&] { return ErrorOf(classRecord.Get(Source::Server)) == ErrorCode::NoConnection; }));
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return ErrorOf(classRecord.Get(Source::Server)) == ErrorCode::NoConnection; }));
     EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "NEW") << "as Ada, from her cache";
     EXPECT_EQ(ErrorOf(unseen.Get()), ErrorCode::NoConnection);
     EXPECT_EQ(ErrorOf(device.Store().Collection("classes").Get(Source::Cache)), ErrorCode::NotFound) << "Bob's";

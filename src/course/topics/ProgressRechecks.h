@@ -13,7 +13,10 @@
 /// results), which could not be read for want of the server. Each is worked out again once they can be read: when the
 /// student's queued writes have reached the server, or when the chapter's progress is next shown. So a test taken
 /// offline ends with the progress that it would have stored online. Kept in a note on the device, for each student,
-/// across restarts.
+/// across restarts, until the progress worked out from everything is stored.
+///
+/// The re-check is the student's own work: it reads and stores as her account, also under her departed sign-in once
+/// she has signed out here, and never as whoever is signed in by then.
 class ProgressRechecks : public AppService {
 public:
     /// `settings` may still hold the notes of an older version, which move to the note at the first read.
