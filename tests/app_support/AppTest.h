@@ -18,6 +18,9 @@ using Target = std::variant<Element, QString>;
 
 enum class Pointer { Mouse, Finger };
 
+/// A right-to-left text as it stands from the left: `FromTheLeft("عدد")` is its three letters from the last to the first.
+[[nodiscard]] QString FromTheLeft(QString rightToLeft);
+
 inline std::ostream& operator<<(std::ostream& out, Pointer pointer) {
     return out << (pointer == Pointer::Mouse ? "by mouse" : "by finger");
 }
@@ -73,6 +76,10 @@ protected:
     /// The same for labels that stand in one row, and blanks, which read "@": the row as a whole, so that a run of
     /// right-to-left words that spans labels reads in its order only if the labels stand in it.
     [[nodiscard]] QString DrawnRow(std::vector<Element> row) const;
+    /// A label's lines and a row of labels as drawn: each character in the place of its glyph, from the left, as a
+    /// reader sees it. `FromTheLeft` writes the right-to-left parts that a test expects.
+    [[nodiscard]] QStringList DrawnFromTheLeft(const Target& label) const;
+    [[nodiscard]] QString RowFromTheLeft(std::vector<Element> row) const;
     template <class T>
     [[nodiscard]] T& BehaviourOf() const {
         if (T* found = GetEngine().Window().findChild<T*>()) return *found;

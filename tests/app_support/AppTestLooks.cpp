@@ -157,12 +157,20 @@ struct Inspector {
 }  // namespace
 
 QStringList AppTest::DrawnLines(const Target& label) const {
-    QStringList drawn = GlyphsFromTheLeft(Find(label));
+    QStringList drawn = DrawnFromTheLeft(label);
     for (QString& line : drawn) line = ReadRunsInTheirOrder(line);
     return drawn;
 }
 
+QStringList AppTest::DrawnFromTheLeft(const Target& label) const {
+    return GlyphsFromTheLeft(Find(label));
+}
+
 QString AppTest::DrawnRow(std::vector<Element> row) const {
+    return ReadRunsInTheirOrder(RowFromTheLeft(std::move(row)));
+}
+
+QString AppTest::RowFromTheLeft(std::vector<Element> row) const {
     std::ranges::sort(row, {}, [](const Element& piece) { return piece.Item()->mapToScene({}).x(); });
     QStringList pieces;
     for (const Element& piece : row) {
@@ -170,7 +178,12 @@ QString AppTest::DrawnRow(std::vector<Element> row) const {
         const QString glyphs = label ? GlyphsFromTheLeft(label).join(u' ') : "@";
         if (!glyphs.isEmpty()) pieces << glyphs;
     }
-    return ReadRunsInTheirOrder(pieces.join(u' '));
+    return pieces.join(u' ');
+}
+
+QString FromTheLeft(QString rightToLeft) {
+    std::ranges::reverse(rightToLeft);
+    return rightToLeft;
 }
 
 void AppTest::Screenshot(const QString& name) const {

@@ -1,6 +1,6 @@
 #include "course/questions/Shuffles.h"
 #include "course/words/Sentence.h"
-#include "engine/elements/CodeLayout.h"
+#include "course/words/LooksLikeCode.h"
 #include "questions/BoardFixture.h"
 
 namespace {
@@ -79,10 +79,12 @@ TEST(Question, ATabOrALineBreakEndsATokenAndIsKept) {
     EXPECT_EQ(SplitSentence("{\r\n\t@ 1;\n}", BlankMarkers()), expected);
 }
 
-TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePiece) {
+TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePieceUnlessItHoldsABlank) {
     const QList<SentenceToken> whole{{false, "x"}, {false, "="}, {false, "\"שלום  עולם\";"}, {false, "y"}};
     EXPECT_EQ(SplitSentence("x = \"שלום  עולם\"; y", BlankMarkers()), whole);
-    const QList<SentenceToken> apart{{false, "\"a"}, {false, "b\""}, {false, "\"שלום"}, {true, ""}, {false, "\""}};
+    // With a blank, they read from the right (`SentenceToken::readsRightToLeft`).
+    const QList<SentenceToken> apart{
+        {false, "\"a"}, {false, "b\""}, {false, "\"שלום", {}, true}, {true, "", {}, true}, {false, "\"", {}, true}};
     EXPECT_EQ(SplitSentence("\"a b\" \"שלום @ \"", BlankMarkers()), apart);
 }
 
