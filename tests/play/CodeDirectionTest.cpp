@@ -112,3 +112,41 @@ TEST_F(Levels, AnArabicQuestionThatQuotesCodeReadsRightToLeftInTheProseFont) {
     EXPECT_THAT(DrawnFromTheLeft(option), ElementsAre("C++ " + FromTheLeft("لغة")));
     Review("level-arabic-prose");
 }
+
+/// Where the label's text is drawn, in the window.
+QRectF TextBox(const Element& label) {
+    const QQuickItem* item = label;
+    const double width = label.Read("contentWidth").toDouble();
+    const int alignment = label.Read("effectiveHorizontalAlignment").toInt();
+    const double left = alignment == Qt::AlignRight     ? item->width() - label.Read("rightPadding").toDouble() - width
+                        : alignment == Qt::AlignHCenter ? (item->width() - width) / 2
+                                                        : label.Read("leftPadding").toDouble();
+    return item->mapRectToScene(QRectF(left, 0, width, item->height()));
+}
+
+TEST_F(Levels, AMatchingItemInAnyScriptStaysClearOfItsList) {
+    struct Case {
+        Array items;
+        QString firstDrawn;
+    };
+    // Code reads from the left, and prose in a right-to-left script from the right of the item's own part of the row.
+    for (const Case& pairs : {Case{{"عدد++;", "x--;"}, FromTheLeft("عدد") + "++;"},
+                              Case{{"שלום עולם", "مرحبا"}, FromTheLeft("שלום עולם")}}) {
+        server.Set("questions/hello-3", Matching(pairs.items, Array{"يزيد", "ينقص"}));
+        OpenLevel(2);
+        for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 800)}) {
+            Resize(size);
+            Settle();
+            const std::vector<Element> texts = FindAll("matching-choices");
+            const std::vector<Element> lists = FindAll("matching-dropdown");
+            ASSERT_EQ(texts.size(), 2);
+            for (std::size_t row = 0; row < texts.size(); ++row) {
+                const QQuickItem* list = lists.at(row);
+                EXPECT_FALSE(TextBox(texts[row]).intersects(list->mapRectToScene(list->boundingRect())))
+                    << TextOf(texts[row]) << " at " << size.width() << " × " << size.height();
+            }
+            EXPECT_THAT(DrawnFromTheLeft(texts[0]), ElementsAre(pairs.firstDrawn));
+        }
+        Review("level-pairs-" + pairs.items[0].AsText());
+    }
+}
