@@ -89,10 +89,13 @@ TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePieceUnlessItHoldsABlank) {
 }
 
 TEST(Question, CodeIsToldFromProse) {
-    for (const char* code : {"<iostream>", "a != b", "x++", "std::cout", "2 + 4", "print(x)", "if a:\n  b"}) {
+    for (const char* code : {"<iostream>", "a != b", "x++", "std::cout", "2 + 4", "print(x)", "if a:\n  b", "عدد++;",
+                             "int عدد = 3; // النتيجة ثلاثة", "ماذا يطبع؟\nstd::cout << 1;"}) {
         EXPECT_TRUE(LooksLikeCode(code)) << code;
     }
-    for (const char* prose : {"In which function does a C++ program start?", "A whole-number (int) variable."}) {
+    for (const char* prose : {"In which function does a C++ program start?", "A whole-number (int) variable.",
+                              "Loops - they repeat a block", "ကွင်းဆက် - ထပ်ခါထပ်ခါ လုပ်ဆောင်ခြင်း",
+                              "ماذا تطبع التعليمة std::cout << \"مرحبا\" << 5; عند تشغيلها؟", "سؤال أول\nسؤال ثان"}) {
         EXPECT_FALSE(LooksLikeCode(prose)) << prose;
     }
 }
