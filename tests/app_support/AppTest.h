@@ -80,6 +80,8 @@ protected:
     /// reader sees it. `FromTheLeft` writes the right-to-left parts that a test expects.
     [[nodiscard]] QStringList DrawnFromTheLeft(const Target& label) const;
     [[nodiscard]] QString RowFromTheLeft(std::vector<Element> row) const;
+    /// A label's lines as Qt wraps them, each as it was written.
+    [[nodiscard]] QStringList WrappedLines(const Target& label) const;
     template <class T>
     [[nodiscard]] T& BehaviourOf() const {
         if (T* found = GetEngine().Window().findChild<T*>()) return *found;

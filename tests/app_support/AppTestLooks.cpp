@@ -67,22 +67,34 @@ QString ReadRunsInTheirOrder(QString line) {
     return line;
 }
 
-/// Each line of the label as Qt lays its text out (one paragraph, at its own width): its characters in the order in
-/// which their glyphs stand, from the left.
-QStringList GlyphsFromTheLeft(const QQuickItem* label) {
-    const QString text = label->property("text").toString().replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, label->property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(label->property("wrapMode").toInt() == 0 ? QTextOption::NoWrap
-                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const double width =
-        label->width() - label->property("leftPadding").toDouble() - label->property("rightPadding").toDouble();
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width > 0 ? width : 1e6);
+/// The label's text as Qt lays it out: one paragraph, at the label's own width.
+struct LaidOutText {
+    explicit LaidOutText(const QQuickItem* label)
+        : text(label->property("text").toString().replace(u'\n', QChar::LineSeparator)),
+          layout(text, label->property("font").value<QFont>()) {
+        QTextOption option;
+        option.setWrapMode(label->property("wrapMode").toInt() == 0 ? QTextOption::NoWrap
+                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        const double width =
+            label->width() - label->property("leftPadding").toDouble() - label->property("rightPadding").toDouble();
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width > 0 ? width : 1e6);
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
+
+    QString text;
+    QTextLayout layout;
+};
+
+/// Each line of the label as Qt lays its text out: its characters in the order in which their glyphs stand, from the
+/// left.
+QStringList GlyphsFromTheLeft(const QQuickItem* label) {
+    const LaidOutText laidOut(label);
+    const QString& text = laidOut.text;
+    const QTextLayout& layout = laidOut.layout;
 
     std::vector<std::vector<std::pair<double, QChar>>> lines(layout.lineCount());
     for (int index = 0; index < text.size(); ++index) {
@@ -164,6 +176,20 @@ QStringList AppTest::DrawnLines(const Target& label) const {
 
 QStringList AppTest::DrawnFromTheLeft(const Target& label) const {
     return GlyphsFromTheLeft(Find(label));
+}
+
+QStringList AppTest::WrappedLines(const Target& label) const {
+    const LaidOutText laidOut(Find(label));
+    QStringList lines;
+    for (int index = 0; index < laidOut.layout.lineCount(); ++index) {
+        const QTextLine line = laidOut.layout.lineAt(index);
+        QString written = laidOut.text.mid(line.textStart(), line.textLength());
+        written.removeIf([](QChar character) {
+            return character.category() == QChar::Other_Format || character == QChar::LineSeparator;
+        });
+        lines << written;
+    }
+    return lines;
 }
 
 QString AppTest::DrawnRow(std::vector<Element> row) const {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
-/// Marks with an invisible space each place where a line may break in a script that writes its words together, such as
-/// Burmese. Qt finds no such place in it and, once a line is full, breaks it anywhere, even inside a syllable; ICU
-/// knows the words of those scripts. A text without such a script comes back as it is.
-[[nodiscard]] QString WithLineBreaksMarked(const QString& text);
+/// Whether Qt would break its lines anywhere: it holds Burmese, or another language in Myanmar script. Qt sees a place
+/// to break between any two letters of those, even inside a syllable, and a word joiner does not stop it. Khmer and
+/// Lao, which Qt keeps whole up to the next space, are fine as they are.
+[[nodiscard]] bool BreaksAnywhere(const QString& text);
 
-/// Whether it is the mark that `WithLineBreaksMarked` sets.
-[[nodiscard]] constexpr bool IsLineBreakMark(QChar character) {
-    return character == u'\u200B';
-}
+/// The text with a line separator at the end of each line, as wide as `width` at most with `font`, each line ending
+/// where ICU, which knows the words of those scripts, lets a line end, so that Qt has no line to break. A word that is
+/// wider than a line is still broken where it must.
+[[nodiscard]] QString WithLinesBroken(const QString& text, const QFont& font, double width);

@@ -207,6 +207,11 @@ QString LaidOutAsProse(const QString& text) {
 TextLayout::TextLayout(QObject* label) : QObject(label), label(label), written(label->property("text").toString()) {
     shown = written;
     connect(label, SIGNAL(textChanged(QString)), this, SLOT(Follow()));
+    // Where the lines break follows the room and the type.
+    for (const char* change : {SIGNAL(widthChanged()), SIGNAL(fontChanged(QFont)), SIGNAL(leftPaddingChanged()),
+                               SIGNAL(rightPaddingChanged()), SIGNAL(wrapModeChanged())}) {
+        connect(label, change, this, SLOT(Rewrap()));
+    }
     Show();
 }
 
@@ -230,7 +235,17 @@ void TextLayout::Follow() {
     emit writtenChanged();
 }
 
+void TextLayout::Rewrap() {
+    if (BreaksAnywhere(written)) Show();
+}
+
 void TextLayout::Show() {
-    shown = WithLineBreaksMarked(code ? LaidOutAsCode(written) : LaidOutAsProse(written));
-    if (label && label->property("text").toString() != shown) label->setProperty("text", shown);
+    if (!label) return;
+    shown = code ? LaidOutAsCode(written) : LaidOutAsProse(written);
+    if (label->property("wrapMode").toInt() != 0 && BreaksAnywhere(shown)) {
+        const double room = label->property("width").toDouble() - label->property("leftPadding").toDouble() -
+                            label->property("rightPadding").toDouble();
+        shown = WithLinesBroken(shown, label->property("font").value<QFont>(), room);
+    }
+    if (label->property("text").toString() != shown) label->setProperty("text", shown);
 }

@@ -19,9 +19,9 @@
 /// piece of code, or Latin name with its signs, in one left-to-right piece, so that `C++` does not show as `++C`.
 [[nodiscard]] QString LaidOutAsProse(const QString& text);
 
-/// Attached to a label, it shows the label's text laid out as code (`TextLayout.code: true`) or as prose, with the
-/// places where a line may break in a script that writes its words together, while `written` and `Label::Text` still
-/// read the text as it was written.
+/// Attached to a label, it shows the label's text laid out as code (`TextLayout.code: true`) or as prose, with its
+/// lines broken where a reader breaks them in a script that Qt would break anywhere (`WithLinesBroken`), while
+/// `written` and `Label::Text` still read the text as it was written.
 class TextLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +46,7 @@ signals:
 
 private slots:
     void Follow();
+    void Rewrap();
 
 private:
     void Show();
