@@ -171,6 +171,7 @@ TEST_F(QrBench, GalleryPhotos) {
         OpenScanner();
         TapWithoutWaiting("galleryButton");
         device.gallery.Choose(path);
+        Step();  // for the search's answer
         read.at(onAScreen ? 1 : 0) += Read(texts[i]) ? 1 : 0;
     }
     Report("qr_photos_read_paper", read[0]);

@@ -126,12 +126,13 @@ QRectF TextBox(const Element& label) {
 
 TEST_F(Levels, AMatchingItemInAnyScriptStaysClearOfItsList) {
     struct Case {
+        const char* name;
         Array items;
         QString firstDrawn;
     };
     // Code reads from the left, and prose in a right-to-left script from the right of the item's own part of the row.
-    for (const Case& pairs : {Case{{"عدد++;", "x--;"}, FromTheLeft("عدد") + "++;"},
-                              Case{{"שלום עולם", "مرحبا"}, FromTheLeft("שלום עולם")}}) {
+    for (const Case& pairs : {Case{"code", {"عدد++;", "x--;"}, FromTheLeft("عدد") + "++;"},
+                              Case{"prose", {"שלום עולם", "مرحبا"}, FromTheLeft("שלום עולם")}}) {
         server.Set("questions/hello-3", Matching(pairs.items, Array{"يزيد", "ينقص"}));
         OpenLevel(2);
         for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 800)}) {
@@ -147,6 +148,6 @@ TEST_F(Levels, AMatchingItemInAnyScriptStaysClearOfItsList) {
             }
             EXPECT_THAT(DrawnFromTheLeft(texts[0]), ElementsAre(pairs.firstDrawn));
         }
-        Review("level-pairs-" + pairs.items[0].AsText());
+        Review(QString("level-arabic-pairs-") + pairs.name);
     }
 }

@@ -25,7 +25,7 @@ Rectangle {
         // Beside the list it keeps to its own part of the row, in whichever direction its text reads.
         width: row.stacked ? row.inner : row.itemRoom
         leftPadding: Theme.smallGap
-        rightPadding: Theme.tinyGap
+        rightPadding: Theme.smallGap
         code: row.itemIsCode
         font.bold: true
         fontSize: row.itemIsCode ? Theme.codeSize : Theme.bodySize + 2
