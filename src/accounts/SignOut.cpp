@@ -22,7 +22,7 @@ void SignOutStudent(AuthService& auth, StoredSettings& settings) {
     auth.SignOut();
 }
 
-void SignOutWhenTheServerEndsTheSignIn(AuthService& auth, StoredSettings& settings, SceneManager& scenes) {
+void ConnectSignOutByTheServer(AuthService& auth, StoredSettings& settings, SceneManager& scenes) {
     QObject::connect(&auth, &AuthService::signedOutByServer, &auth, [&settings, &scenes] {
         ForgetStudent(settings);
         const QStringList shown = scenes.LoadedScenes();

@@ -10,6 +10,6 @@
 /// Signs out, and forgets what the next student on the device must not inherit.
 void SignOutStudent(AuthService& auth, StoredSettings& settings);
 
-/// From now on a sign-in that the server ends is a sign-out: the device forgets the student and shows the sign-in
-/// screen, unless a screen for the signed out is showing already.
-void SignOutWhenTheServerEndsTheSignIn(AuthService& auth, StoredSettings& settings, SceneManager& scenes);
+/// Connects to `auth` so that from now on a sign-in that the server ends is a sign-out: the device forgets the student
+/// and shows the sign-in screen, unless a screen for the signed out is showing already.
+void ConnectSignOutByTheServer(AuthService& auth, StoredSettings& settings, SceneManager& scenes);

@@ -43,5 +43,5 @@ struct Services {
     AuthService& auth = client.Auth();
     BackgroundWork background;
     QrSearch qrSearch;
-    ProgressRechecks rechecks{settings, store, auth, background, device.clock};
+    ProgressRechecks rechecks{folder, settings, store, auth, background, device.clock};
 };

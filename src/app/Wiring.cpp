@@ -64,7 +64,7 @@ void WireAccounts(Engine& engine, Services& services) {
                                        services.device.clock});
     engine.Provide(RegisterManager::Needs{services.store, services.auth, services.folder, services.http,
                                           services.background, services.device.clock, mail, options.probePassword});
-    SignOutWhenTheServerEndsTheSignIn(services.auth, services.settings, engine.Scenes());
+    ConnectSignOutByTheServer(services.auth, services.settings, engine.Scenes());
     // What a registration could not clean up before the app last ended.
     services.background.Run(DeleteLeftOverProbes, services.auth, services.folder, services.device.clock);
 }

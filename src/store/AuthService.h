@@ -25,7 +25,8 @@ class AuthService : public QObject, public AppService {
     Q_OBJECT
 
 public:
-    AuthService(ServerConnection& connection, DocumentStore& store, QString folder);
+    /// Keeps the current sign-in in `notes`.
+    AuthService(ServerConnection& connection, DocumentStore& store, const NoteFolder& notes);
 
     /// Whether the clients are set up. It does not ask the server, so it succeeds offline.
     [[nodiscard]] Future<Readiness> CheckReadiness() const;
@@ -94,7 +95,7 @@ private:
 
     ServerConnection& connection;
     DocumentStore& store;
-    const QString folder;
+    const NoteFolder& notes;
     std::optional<RememberedSignIn> signIn;
     /// The token of the account that is being deleted.
     QString deleting;

@@ -17,7 +17,9 @@ protected:
 
     void ExpectToReachTheMenu() {
         WaitForScene(SceneName::menu);
-        secrets << RememberedSignIn::Load(options.dataFolder + "/store").value().token;
+        secrets << RememberedSignIn::Read(NoteFolder(options.dataFolder + "/store"), RememberedSignIn::currentNote)
+                       .value()
+                       .token;
     }
 
     void WaitForLoad() {

@@ -30,12 +30,12 @@ struct ThrowAway {
 };
 
 NoteFile Notes(const DataFolder& folder) {
-    return {folder, "throw-away-accounts.json", "accounts"};
+    return {folder.Notes(), "throw-away-accounts.json", "accounts"};
 }
 
 QList<ThrowAway> Noted(const DataFolder& folder) {
     QList<ThrowAway> accounts;
-    for (const QJsonObject& entry : Notes(folder).Entries()) accounts << ThrowAway::From(entry);
+    for (const QJsonObject& entry : Notes(folder).ReadAndMend()) accounts << ThrowAway::From(entry);
     return accounts;
 }
 
@@ -69,8 +69,11 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     // whichever of the two makes it, the device can delete it.
     const std::optional<ThrowAway> earlier = NotedFor(folder, email);
     const ThrowAway account = earlier ? *earlier : ThrowAway{email, probePassword, clock.Now()};
-    // An account that is not noted could never be deleted.
-    if (!earlier && !Notes(folder).Add(account.ToJson())) co_return errorText;
+    // An account that is not noted on the disk could never be deleted after a restart.
+    if (!earlier && !Notes(folder).Add(account.ToJson())) {
+        Forget(folder, account);
+        co_return errorText;
+    }
 
     QString token;
     try {

@@ -11,7 +11,7 @@ namespace UnansweredRegistrations {
 namespace {
 
 NoteFile Notes(const DataFolder& folder) {
-    return {folder, "unanswered-registrations.json", "registrations"};
+    return {folder.Notes(), "unanswered-registrations.json", "registrations"};
 }
 
 }  // namespace
