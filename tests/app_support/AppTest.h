@@ -18,7 +18,8 @@ using Target = std::variant<Element, QString>;
 
 enum class Pointer { Mouse, Finger };
 
-/// A right-to-left text as it stands from the left: `FromTheLeft("عدد")` is its three letters from the last to the first.
+/// A right-to-left text as it stands from the left: `FromTheLeft("عدد")` is its three letters from the last to the
+/// first.
 [[nodiscard]] QString FromTheLeft(QString rightToLeft);
 
 inline std::ostream& operator<<(std::ostream& out, Pointer pointer) {

@@ -60,7 +60,8 @@ TEST_F(Levels, AHebrewQuestionThatQuotesCodeStaysRightToLeft) {
 // Where each character is drawn, from the left, as a reader sees it: `FromTheLeft` writes a right-to-left part.
 TEST_F(Levels, ArabicNamesNumbersAndCommentsKeepTheirPlaceInALineOfCode) {
     const QStringList choices{"عدد = عدد + 1;", "\"קוד C++ פשוט\"", "\"צ'יפס\"", "\"שלום עולם\""};
-    server.Set("questions/hello-1", MultipleChoice("int عدد = 3 + 4; // النتيجة ٧", Array(choices.begin(), choices.end()), choices[0]));
+    server.Set("questions/hello-1",
+               MultipleChoice("int عدد = 3 + 4; // النتيجة ٧", Array(choices.begin(), choices.end()), choices[0]));
     OpenLevel(0);
 
     EXPECT_THAT(DrawnFromTheLeft("multipleQuestionTxt"),
@@ -92,7 +93,7 @@ TEST_F(Levels, TheTileBoardKeepsCodeLeftToRightAndALiteralWithABlankInItsReading
     // The blanks keep the order in which the sentence is written, whichever way they stand.
     Enter(RightAnswer());
     EXPECT_THAT(SentenceRowsFromTheLeft().join(u' '), "if (" + FromTheLeft("عدد") + " < 10) { x = " + literalEnd + " " +
-                                                        FromTheLeft("عزيزي") + " " + FromTheLeft("مرحبا") + "\" ; }");
+                                                          FromTheLeft("عزيزي") + " " + FromTheLeft("مرحبا") + "\" ; }");
     Tap("submitButton");
     EXPECT_TRUE(IsShown("winPanel"));
 }
@@ -103,9 +104,9 @@ TEST_F(Levels, AnArabicQuestionThatQuotesCodeReadsRightToLeftInTheProseFont) {
     OpenLevel(0);
 
     // From the right: the question's words, then the code in one left-to-right piece, then the rest.
-    EXPECT_THAT(DrawnFromTheLeft("multipleQuestionTxt"),
-                ElementsAre(FromTheLeft("هنا؟") + " cout << \"" + FromTheLeft("مرحبا") + "\"; " +
-                            FromTheLeft("ماذا تطبع")));
+    EXPECT_THAT(
+        DrawnFromTheLeft("multipleQuestionTxt"),
+        ElementsAre(FromTheLeft("هنا؟") + " cout << \"" + FromTheLeft("مرحبا") + "\"; " + FromTheLeft("ماذا تطبع")));
     EXPECT_EQ(Find("multipleQuestionTxt").Read("font").value<QFont>().family(), "Lato");
     EXPECT_EQ(TextOf("multipleQuestionTxt"), question);
     const Element option = FindText("لغة C++");

@@ -1,6 +1,6 @@
 #include "course/questions/Shuffles.h"
-#include "course/words/Sentence.h"
 #include "course/words/LooksLikeCode.h"
+#include "course/words/Sentence.h"
 #include "questions/BoardFixture.h"
 
 namespace {

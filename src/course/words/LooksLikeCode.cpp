@@ -26,8 +26,7 @@ bool IsRightToLeftProse(const QString& line) {
 
 bool LooksLikeCode(const QString& text) {
     const QStringList lines = text.split(u'\n');
-    const bool holdsCode = std::ranges::any_of(lines, [](const QString& line) {
-        return HoldsCodeSigns(line) && !IsRightToLeftProse(line);
-    });
+    const bool holdsCode = std::ranges::any_of(
+        lines, [](const QString& line) { return HoldsCodeSigns(line) && !IsRightToLeftProse(line); });
     return holdsCode || (lines.size() > 1 && !std::ranges::all_of(lines, IsRightToLeftProse));
 }

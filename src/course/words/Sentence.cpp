@@ -67,8 +67,8 @@ QList<SentenceToken> MarkRightToLeftLiterals(const QList<SentenceToken>& tokens)
         QStringList texts;
         for (const SentenceToken& word : words) texts << word.text;
         const QString literal = texts.join(u' ');
-        const bool isOnOneLine = last < tokens.size() &&
-                                 std::ranges::all_of(words.first(words.size() - 1), &QChar::isNull, &SentenceToken::end);
+        const bool isOnOneLine = last < tokens.size() && std::ranges::all_of(words.first(words.size() - 1),
+                                                                             &QChar::isNull, &SentenceToken::end);
         if (!isOnOneLine || !HoldsRightToLeft(literal)) {
             kept.append(words);
         } else if (std::ranges::none_of(words, &SentenceToken::hasBlank)) {
