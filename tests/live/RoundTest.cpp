@@ -332,3 +332,23 @@ TEST_F(LiveRound, CodeUnderAHebrewQuestionReadsLeftToRightWithItsLiteralsInPlace
     AnswerLive("\"שלום\";");
     EXPECT_EQ(StoredAnswer(0).choiceText, "\"שלום\";");
 }
+
+// Where each character is drawn, from the left: `FromTheLeft` writes a right-to-left part.
+TEST_F(LiveRound, ArabicCodeKeepsEachNameNumberAndSignInItsPlace) {
+    SetQuestions({{.id = "live-1",
+                   .text = "عدد = عدد + 1; // زيادة ١",
+                   .choices = QStringList{"عدد++;", "عدد--;"},
+                   .correctAnswer = 0}});
+    EnterLobby();
+    OpenQuestion(0);
+
+    EXPECT_THAT(DrawnFromTheLeft("questionText"),
+                ElementsAre(FromTheLeft("عدد") + " = " + FromTheLeft("عدد") + " + 1; // " + FromTheLeft("زيادة ١")));
+    QStringList choices;
+    for (const Element& button : ShownAnswerButtons()) choices << DrawnFromTheLeft(Label::FirstIn(button));
+    EXPECT_THAT(choices, testing::UnorderedElementsAre(FromTheLeft("عدد") + "++;", FromTheLeft("عدد") + "--;"));
+    Review("live-arabic-code");
+
+    AnswerLive("عدد++;");
+    EXPECT_EQ(StoredAnswer(0).choiceText, "عدد++;");
+}
