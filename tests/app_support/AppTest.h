@@ -18,6 +18,10 @@ using Target = std::variant<Element, QString>;
 
 enum class Pointer { Mouse, Finger };
 
+/// Whether a wrapped line of Burmese may begin here, after the line `before`: not on a vowel sign, a tone or a medial,
+/// nor on the full stop, nor on a consonant that a killer or a stacker joins to the syllable before it.
+[[nodiscard]] bool BeginsABurmeseSyllable(const QString& line, const QString& before);
+
 /// A right-to-left text as it stands from the left: `FromTheLeft("عدد")` is its three letters from the last to the
 /// first.
 [[nodiscard]] QString FromTheLeft(QString rightToLeft);

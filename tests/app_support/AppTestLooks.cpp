@@ -207,6 +207,14 @@ QString AppTest::RowFromTheLeft(std::vector<Element> row) const {
     return pieces.join(u' ');
 }
 
+bool BeginsABurmeseSyllable(const QString& line, const QString& before) {
+    const bool isMyanmar = !line.isEmpty() && line[0].unicode() >= 0x1000 && line[0].unicode() <= 0x109F;
+    if (!isMyanmar || before.isEmpty()) return true;
+    const bool joinsTheOneBefore = line.size() > 1 && (line[1] == u'\u103A' || line[1] == u'\u1039');
+    return !line[0].isMark() && line[0] != u'\u104A' && line[0] != u'\u104B' && !joinsTheOneBefore &&
+           !before.endsWith(u'\u1039');
+}
+
 QString FromTheLeft(QString rightToLeft) {
     std::ranges::reverse(rightToLeft);
     return rightToLeft;

@@ -76,19 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Course{"burmese", "ပထမ ခြေလှမ်းများ", "မင်္ဂလာပါ ကမ္ဘာ", "ဘယ်စာကြောင်းက စာသားကို ရိုက်ထုတ်သလဲ။"}),
     [](const testing::TestParamInfo<Course>& info) { return std::string(info.param.script); });
 
-bool IsMyanmar(QChar character) {
-    return character.unicode() >= 0x1000 && character.unicode() <= 0x109F;
-}
-
-/// Whether a Burmese line may begin here: not on a vowel sign, a tone or a medial, nor on the full stop, nor on a
-/// consonant that a killer or a stacker joins to the syllable before it.
-bool BeginsASyllable(const QString& line, const QString& before) {
-    if (!IsMyanmar(line[0]) || before.isEmpty()) return true;
-    const bool joinsTheOneBefore = line.size() > 1 && (line[1] == u'\u103A' || line[1] == u'\u1039');
-    return !line[0].isMark() && line[0] != u'\u104A' && line[0] != u'\u104B' && !joinsTheOneBefore &&
-           !before.endsWith(u'\u1039');
-}
-
 using BurmeseLines = CourseTest;
 
 TEST_F(BurmeseLines, BreakOnlyBetweenSyllables) {
@@ -110,7 +97,7 @@ TEST_F(BurmeseLines, BreakOnlyBetweenSyllables) {
             const QStringList lines = WrappedLines(name);
             wrapped += static_cast<int>(lines.size()) - 1;
             for (qsizetype index = 1; index < lines.size(); ++index) {
-                EXPECT_TRUE(BeginsASyllable(lines[index], lines[index - 1]))
+                EXPECT_TRUE(BeginsABurmeseSyllable(lines[index], lines[index - 1]))
                     << name.toStdString() << " at " << size.width() << " × " << size.height() << ": "
                     << lines.join(u'|').toStdString();
             }

@@ -90,11 +90,10 @@ bool BreaksAnywhere(const QString& text) {
 
 QString WithLinesBroken(const QString& text, const QFont& font, double width) {
     if (width <= 0 || !BreaksAnywhere(text)) return text;
-    // A little room for the rounding of the label's own layout.
-    const double room = width - 1;
+    // Measured as Qt measures its lines, so that a label whose width follows its text keeps these lines.
     QStringList paragraphs;
     for (const QStringView paragraph : QStringView(text).split(u'\n')) {
-        paragraphs << ParagraphBroken(paragraph, font, room);
+        paragraphs << ParagraphBroken(paragraph, font, width);
     }
     return paragraphs.join(u'\n');
 }

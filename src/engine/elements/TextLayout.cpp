@@ -207,10 +207,11 @@ QString LaidOutAsProse(const QString& text) {
 TextLayout::TextLayout(QObject* label) : QObject(label), label(label), written(label->property("text").toString()) {
     shown = written;
     connect(label, SIGNAL(textChanged(QString)), this, SLOT(Follow()));
-    // Where the lines break follows the room and the type.
+    // Where the lines break follows the room and the type, once the bindings that set them are done: a label whose
+    // width follows its text would otherwise change its width while it is being set.
     for (const char* change : {SIGNAL(widthChanged()), SIGNAL(fontChanged(QFont)), SIGNAL(leftPaddingChanged()),
                                SIGNAL(rightPaddingChanged()), SIGNAL(wrapModeChanged())}) {
-        connect(label, change, this, SLOT(Rewrap()));
+        connect(label, change, this, SLOT(Rewrap()), Qt::QueuedConnection);
     }
     Show();
 }
