@@ -357,12 +357,14 @@ TEST_F(LiveRound, ArabicCodeKeepsEachNameNumberAndSignInItsPlace) {
 TEST_F(LiveRound, ABurmeseQuestionBreaksItsLinesOnlyBetweenSyllables) {
     const QString answer = "ကွန်ပျူတာကို အသုံးပြုနည်းကို သိရှိနိုင်ပါသည်။";
     SetQuestions({{.id = "live-1",
-                   .text = answer + " ပရိုဂရမ်တစ်ခုကို အဆင့်ဆင့်ရေးသားနည်းကိုလည်း လေ့လာပါမည်။ "
+                   .text = answer + " ပရိုဂရမ်တစ်ခုကို အဆင့်ဆင့်ရေးသားနည်းကိုလည်း လေ့လာပါမည်။ - "
                                     "စာကြောင်းတစ်ကြောင်းကို မျက်နှာပြင်ပေါ်တွင် ပြသနည်း",
                    .choices = QStringList{answer, "ပရိုဂရမ်"},
                    .correctAnswer = 0}});
     EnterLobby();
     OpenQuestion(0);
+    // Prose, though a dash stands between spaces in it.
+    EXPECT_EQ(Find("questionText").Read("font").value<QFont>().family(), "Lato");
 
     for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 800)}) {
         Resize(size);

@@ -50,8 +50,8 @@ std::optional<QChar::Direction> FirstStrongDirection(QStringView text) {
 
 QString ProseLine(QStringView line);
 
-/// The words of a literal or a comment in their own direction, apart from the code around them.
-/// The blanks around them stay with the code.
+/// The words of a literal or a comment in their own direction, apart from the code around them, which keeps the blanks
+/// on either side.
 QString AsProseWithin(QStringView words) {
     if (!HoldsRightToLeft(words.toString()) && std::ranges::none_of(words, IsArabicNumber)) return words.toString();
     const qsizetype first = std::find_if_not(words.begin(), words.end(), IsSpace) - words.begin();
