@@ -238,8 +238,9 @@ QStringList AppTest::FaultsIn(const QString& name) {
     const QSize original = window.size();
     for (const QSize size : screenSizes) {
         Resize(size);
-        // Frames without time, for layouts that take a few to follow.
+        // Frames without time, for layouts that take a few to follow, or that follow once the bindings are done.
         for (int frame = 0; frame < 6; ++frame) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             GetServices().frames.RunFrame();
             Draw();
         }
