@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/SignOut.h"
 #include "app/Options.h"
 #include "course/topics/ProgressRechecks.h"
 #include "engine/tasks/BackgroundWork.h"
@@ -44,4 +45,5 @@ struct Services {
     BackgroundWork background;
     QrSearch qrSearch;
     ProgressRechecks rechecks{folder, settings, store, auth, background, device.clock};
+    SignInNotice signInNotice;
 };

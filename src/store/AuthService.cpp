@@ -75,8 +75,8 @@ Future<> AuthService::DeleteAccount() {
     return calls.Spawn(DeleteUser());
 }
 
-Future<QString> AuthService::CreateAccountAside(const QString& email, const QString& password) {
-    return calls.Spawn(AskForToken(Requests::CreateAccount(email, password, SignInToken::New())));
+Future<QString> AuthService::CreateThrowAwayAccount(const QString& email, const QString& password) {
+    return calls.Spawn(AskForToken(Requests::CreateThrowAwayAccount(email, password, SignInToken::New())));
 }
 
 Future<QString> AuthService::SignInAside(const QString& email, const QString& password) {

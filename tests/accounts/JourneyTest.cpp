@@ -2,6 +2,7 @@
 #include <QUrlQuery>
 
 #include "accounts/AccountsTest.h"
+#include "accounts/signin/FirstLoginLookup.h"
 #include "app_support/QrCodes.h"
 #include "engine/elements/RawImage.h"
 
@@ -132,7 +133,7 @@ TEST_F(Journey, FromAScannedClassCodeToADeletedAccount) {
 
     // Only the new e-mail and password let her in, and she finds what she saved.
     LogIn("grace@example.org", changedPassword);
-    EXPECT_EQ(TextOf("feedbackText"), "Invalid login credentials.");
+    EXPECT_EQ(TextOf("feedbackText"), noRegistrationText);
     LogIn("admiral@example.org", firstPassword);
     EXPECT_EQ(TextOf("feedbackText"), "Incorrect password. Please try again.");
     LogIn("admiral@example.org", changedPassword);
@@ -158,7 +159,7 @@ TEST_F(Journey, FromAScannedClassCodeToADeletedAccount) {
     Tap("confirmDeleteButton");
     WaitForScene(SceneName::login);
     LogIn("admiral@example.org", resetPassword);
-    EXPECT_EQ(TextOf("feedbackText"), "Invalid login credentials.");
+    EXPECT_EQ(TextOf("feedbackText"), noRegistrationText);
     EXPECT_FALSE(IsSignedIn());
     EXPECT_EQ(StoredStudent()["status"], "deleted");
 

@@ -5,6 +5,7 @@
 #include "accounts/AccountCreation.h"
 #include "platform/Log.h"
 #include "platform/NoteFile.h"
+#include "protocol/Messages.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ void Forget(const DataFolder& folder, const ThrowAway& account) {
     Notes(folder).Remove([&](const QJsonObject& entry) { return ThrowAway::From(entry) == account; });
 }
 
+/// Whether the server has ended the account by itself, so that no sign-in need be tried on the address, which may
+/// have a real account by now. Its sweep comes within half a minute of the end.
+bool HasSurelyEnded(const ThrowAway& account, const Clock& clock) {
+    return account.notedAt.secsTo(clock.Now()) > unansweredSeconds + Requests::throwAwayAccountSeconds + 60;
+}
+
 /// Whether a request of the test that noted the account could still make it.
 bool MayYetBeMade(const ThrowAway& account, const Clock& clock) {
     return account.notedAt.secsTo(clock.Now()) <= unansweredSeconds;
@@ -80,7 +87,7 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
         // With an earlier test noted, a sign-in to see is safe. (Else it would count as a wrong password against the
         // owner of the address.)
         token = co_await MakeAccount<QString>(
-            [&auth, account] { return auth.CreateAccountAside(account.email, account.password); },
+            [&auth, account] { return auth.CreateThrowAwayAccount(account.email, account.password); },
             [&auth, account] { return auth.SignInAside(account.email, account.password); }, earlier.has_value());
     } catch (const ProtocolError& failure) {
         // Without an answer the account may have been made.
@@ -100,8 +107,16 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     co_return std::nullopt;
 }
 
+void ForgetThrowAwayAccountsOf(const DataFolder& folder, const QString& email) {
+    Notes(folder).RemoveWith("email", email);
+}
+
 Task<> DeleteLeftOverProbes(AuthService& auth, DataFolder& folder, Clock& clock) {
     for (const ThrowAway& account : Noted(folder)) {
+        if (HasSurelyEnded(account, clock)) {
+            Forget(folder, account);
+            continue;
+        }
         try {
             co_await auth.DeleteAccountAside(co_await auth.SignInAside(account.email, account.password));
             Log::Info("Deleted the throw-away account of {0}", account.email);
