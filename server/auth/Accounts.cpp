@@ -35,8 +35,8 @@ AccountRow Enabled(const AccountRow& account) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, WallClock clock)
-    : database(database), table(database), clock(std::move(clock)) {}
+Accounts::Accounts(Database& database, WallClock clock, qsizetype passwordBacklog)
+    : database(database), table(database), clock(std::move(clock)), passwords(passwordBacklog) {}
 
 SignInRow Accounts::Resolve(const QString& tokenHash) {
     const std::optional<SignInRow> signIn = table.FindSignIn(tokenHash);

@@ -18,7 +18,7 @@ public:
     using OnSignIn = std::function<void(const AccountRow& account, const QString& token)>;
     using OnDone = std::function<void(const AccountRow& account)>;
 
-    Accounts(Database& database, WallClock clock);
+    Accounts(Database& database, WallClock clock, qsizetype passwordBacklog = Passwords::defaultBacklog);
 
     /// The sign-in that a token stands for, unless it has ended or its account is disabled.
     [[nodiscard]] SignInRow Resolve(const QString& tokenHash);
