@@ -13,6 +13,7 @@ struct ServeOptions {
     bool allowPlaintext = false;
     QString publicUrl;
     MailSettings mail;
+    qsizetype passwordBacklog = 0;
 };
 
 /// Runs the server until SIGINT or SIGTERM.

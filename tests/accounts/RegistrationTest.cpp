@@ -158,6 +158,13 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
     EXPECT_EQ(server.List(classPath + "/students").size(), 2);
 
     GoOnline();
+    server.Restart({"--password-backlog", "0"});  // It takes no password work at all.
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "The server is busy. Please try again in a moment.");
+    EXPECT_THAT(mail.Requests(), IsEmpty());
+    EXPECT_EQ(server.List(classPath + "/students").size(), 2);
+
+    server.Restart();
     Register({.email = "gone@example.org"});
     EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
 }

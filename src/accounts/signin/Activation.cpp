@@ -1,6 +1,7 @@
 #include "accounts/signin/Activation.h"
 
 #include "accounts/AccountCreation.h"
+#include "accounts/BusyServer.h"
 #include "accounts/registration/UnansweredRegistrations.h"
 #include "accounts/signin/BegunActivations.h"
 #include "data/ActivityLogEntry.h"
@@ -74,6 +75,7 @@ Task<> LogActivity(AccountStore store, Fields entry) {
 QString CreationRefusalText(ErrorCode code) {
     if (code == ErrorCode::EmailInUse) return "Email is already in use. Please contact administrator.";
     if (code == ErrorCode::WeakPassword) return "Password is too weak. Please choose a stronger password.";
+    if (code == ErrorCode::ServerBusy) return busyServerText;
     return "Failed to create account. Please try again.";
 }
 
