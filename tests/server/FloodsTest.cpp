@@ -249,3 +249,33 @@ TEST_F(Floods, ASignOutThatComesBeforeItsSignInIsMadeEndsIt) {
     EXPECT_EQ(Outcome(again.Ask(SignIn("bo@x", "password"))), "user-not-found") << "the account went with its sign-in";
     EXPECT_EQ(Outcome(again.Ask(SignIn("ada@x", "password"))), "ok");
 }
+
+// Two sign-ins with one token (a sender that tried again on a new connection), or a `signOut` that the new connection
+// delivers before the old one delivers its sign-in: the token ends all the same.
+TEST_F(Floods, ASignOutEndsItsTokenWhicheverSignInsCameBeforeOrAfterIt) {
+    Connection old(server), again(server);
+    again.Ask(CreateAccount("ada@x", "password"));
+    enum Order { TwoSignInsThenTheSignOut, TheSignOutThenASignIn, TheSignOutThenAnAccount };
+    for (const Order order : {TwoSignInsThenTheSignOut, TheSignOutThenASignIn, TheSignOutThenAnAccount}) {
+        SCOPED_TRACE(order);
+        const QString token = SignInToken::New();
+        if (order == TwoSignInsThenTheSignOut) {
+            old.Request(SignIn("ada@x", "password", token));
+            again.Request(SignIn("ada@x", "password", token));
+            again.Request(SignOut(token));
+        } else {
+            again.Request(SignOut(token));
+            old.Request(order == TheSignOutThenASignIn ? SignIn("ada@x", "password", token)
+                                                       : CreateAccount("bo@x", "password", token));
+        }
+        old.AwaitAnswers();
+        again.AwaitAnswers();
+        for (const QByteArray& reply : old.received + again.received) {
+            EXPECT_NE(Json::ParseObject(reply).value("token"), token) << "no sign-in was made with it";
+        }
+        old.received.clear();
+        again.received.clear();
+        EXPECT_EQ(Outcome(again.Ask(Reload(token))), "unauthenticated");
+    }
+    EXPECT_EQ(Outcome(again.Ask(SignIn("bo@x", "password"))), "user-not-found");
+}
