@@ -3,6 +3,8 @@
 #include "protocol/Json.h"
 #include "protocol/SignInToken.h"
 
+#include <QElapsedTimer>
+
 using namespace Requests;
 
 namespace {
@@ -48,8 +50,9 @@ protected:
         return opened;
     }
     /// One more connection signed in to the account.
-    std::unique_ptr<Connection> Another(const QString& email) {
-        auto connection = std::make_unique<Connection>(server);
+    template <class Kind = Connection>
+    std::unique_ptr<Kind> Another(const QString& email) {
+        auto connection = std::make_unique<Kind>(server);
         connection->Ask(Hello(tokens.value(email)));
         connection->received.clear();
         return connection;
@@ -227,6 +230,56 @@ TEST_F(Floods, OfLeasedReadsKeepTheirTurnsWhenAnAccountClosesAndReopensConnectio
             EXPECT_EQ(greedy.back()->received.size(), 0);
             holding = other[0].get();
         }
+    }
+}
+
+/// Takes each lease that it is given and never commits, but asks again at once.
+class LeaseHog : public Connection {
+public:
+    using Connection::Connection;
+
+    void Send(const QByteArray& message) override {
+        Connection::Send(message);
+        if (!Json::ParseObject(message).contains("document")) return;
+        ++granted;
+        QMetaObject::invokeMethod(&timerOwner, [this] { Request(GetWithLease(question)); }, Qt::QueuedConnection);
+    }
+
+    int granted = 0;
+
+private:
+    QObject timerOwner;
+};
+
+TEST_F(Floods, OfLeasesThatRunOutHoldAnHonestReadBackLittle) {
+    std::vector<std::unique_ptr<LeaseHog>> hogs;
+    for (int n = 0; n < 30; ++n) {
+        const QString email = QString("hog%1@x").arg(n);
+        Student(email);
+        hogs.push_back(Another<LeaseHog>(email));
+        hogs.back()->Request(GetWithLease(question));
+    }
+    const auto granted = [&] {
+        int sum = 0;
+        for (const auto& hog : hogs) sum += hog->granted;
+        return sum;
+    };
+    const auto honest = Student("honest@x");
+
+    // Behind thirty accounts that have yet to let a lease run out.
+    QElapsedTimer clock;
+    clock.start();
+    honest[0]->Request(GetWithLease(question));
+    honest[0]->AwaitAnswers();
+    EXPECT_LT(clock.elapsed(), 5000) << "thirty seconds, were each lease a second";
+
+    // Then the lease comes back to it next, whenever it commits in time.
+    for (int transaction = 0; transaction < 3; ++transaction) {
+        honest[0]->Request(Release({question}));
+        const int before = granted();
+        honest[0]->Request(GetWithLease(question));
+        honest[0]->AwaitAnswers();
+        EXPECT_LE(granted() - before, 1) << "the account whose turn the release began";
     }
 }
 
