@@ -92,29 +92,40 @@ TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnectionWithACode) {
     }
 }
 
-TEST_F(BadClients, PilingUpSlowRequestsClosesTheConnection) {
+TEST_F(BadClients, PilingUpSlowRequestsClosesTheConnectionWithACode) {
     RawClient client(server.Url());
     for (int i = 0; i < 1000; ++i) client.Send(Requests::GetWithLease(DocumentPath::Parse("classes/c")));
     EXPECT_TRUE(client.AwaitClose());
+    EXPECT_EQ(client.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
 }
 
-TEST_F(BadClients, ListenerThatStopsReadingIsDropped) {
-    RawClient stalled(server.Url());
-    stalled.Call(Listen("classes/big"));
+TEST_F(BadClients, ListenerThatStopsReadingIsDroppedWithACode) {
+    RawClient stalled(server.Url()), late(server.Url());
     bystander.Call(Listen("classes/big"));
-    stalled.socket.findChild<QTcpSocket*>()->setReadBufferSize(1);
-    stalled.socket.findChild<QTcpSocket*>()->blockSignals(true);
+    for (RawClient* client : {&stalled, &late}) {
+        client->Call(Listen("classes/big"));
+        auto* transport = client->socket.findChild<QTcpSocket*>();
+        // So that the system's buffers take little beside the server's own limit of 8 MiB.
+        transport->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 << 10);
+        transport->setReadBufferSize(1);
+        transport->blockSignals(true);
+    }
 
     const QDir descriptors(QString("/proc/%1/fd").arg(server.ProcessId()));
     const auto openFiles = [&] { return descriptors.entryList(QDir::Files | QDir::System).size(); };
     server.Teacher().Call(Requests::Ping());
     const qsizetype before = openFiles();
-    // 8 MiB are the server's own limit; the system's buffers take some more.
-    for (int megabytes = 0; openFiles() == before; ++megabytes) {
-        ASSERT_LT(megabytes, 50);
+    for (int megabytes = 0; megabytes < 16; ++megabytes) {
         server.Set("classes/big", {{"text", QString(1'000'000, 'x')}});
         bystander.NextEvent();
     }
+    // One reads what it was sent at last, and learns why the server closed; the other is cut.
+    auto* transport = late.socket.findChild<QTcpSocket*>();
+    transport->blockSignals(false);
+    transport->setReadBufferSize(0);
+    ASSERT_TRUE(late.AwaitClose());
+    EXPECT_EQ(late.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return openFiles() <= before - 2; })) << "both connections are gone";
 }
 
 TEST_F(BadClients, BrokenHttpHarmsNobody) {

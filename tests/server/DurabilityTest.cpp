@@ -152,6 +152,7 @@ TEST(LostDatabase, IsAnErrorUntilItIsBackAndThenClientsAreMadeToCatchUp) {
 
     first.Postgres().Start();
     ASSERT_TRUE(reader.AwaitClose());
+    EXPECT_EQ(reader.socket.closeCode(), QWebSocketProtocol::CloseCodeBadOperation);
     RawClient listener(first.Url());
     listener.Call(Listen("classes/c"));
     TestServer second({.arguments = {"--database", first.Postgres().Url()}});
