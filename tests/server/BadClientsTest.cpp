@@ -36,7 +36,7 @@ TEST_F(BadClients, MalformedRequestGetsAnError) {
         EXPECT_EQ(client.Outcome(Json::ParseObject(request)), "invalid-argument") << request.toStdString();
 }
 
-TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
+TEST_F(BadClients, ControlOrInvisibleCharacterInAnySegmentIsRefused) {
     Student ada(server, "ada@x");
     server.Set("questions/q", {});
     // %1 stands for the character, %2 for the student's own record.
@@ -65,11 +65,16 @@ TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
         request.replace("%1", character).replace("%2", "classes/c/students/" + ada.uid);
         EXPECT_EQ(client.Outcome(Json::ParseObject(request.toUtf8())), "invalid-argument") << request.toStdString();
     };
-    for (const char* character : {R"(\u0001)", R"(\u001f)", R"(\u007f)", R"(\u0080)", R"(\u0085)", R"(\u009f)"}) {
+    const char* characters[] = {
+        R"(\u0001)", R"(\u001f)", R"(\u007f)", R"(\u0080)", R"(\u0085)", R"(\u009f)", R"(\ufeff)", R"(\u2028)",
+        R"(\u2029)", R"(\u200b)", R"(\u200f)", R"(\u202a)", R"(\u202e)", R"(\u2066)", R"(\u2069)",
+    };
+    for (const char* character : characters) {
         for (const QString& request : asStudent) send(ada, request, character);
         for (const QString& request : asTeacher) send(server.Teacher(), request, character);
     }
-    const QRegularExpression control(R"([\x{0}-\x{1f}\x{7f}-\x{9f}])");
+    const QRegularExpression control(
+        R"([\x{0}-\x{1f}\x{7f}-\x{9f}\x{feff}\x{2028}\x{2029}\x{200b}-\x{200f}\x{202a}-\x{202e}\x{2066}-\x{2069}])");
     for (const QJsonValue document : server.Teacher().Call(Requests::Export({}))["documents"].toArray())
         EXPECT_FALSE(document["path"].toString().contains(control)) << document["path"].toString();
 }
