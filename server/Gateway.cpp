@@ -82,7 +82,8 @@ void Gateway::Handle(Session& session, const QByteArray& message) {
     }
     // Counted once the request has been answered or has joined the others that wait.
     if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher()) {
-        session.CloseWith(CloseCode::OverLimit, QString("More than %1 requests wait for their reply").arg(maxUnansweredRequests));
+        session.CloseWith(CloseCode::OverLimit,
+                          QString("More than %1 requests wait for their reply").arg(maxUnansweredRequests));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "server/http/Pictures.h"
 
+#include <png.h>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
-#include <png.h>
 
 #include "protocol/Json.h"
 #include "protocol/Path.h"

@@ -20,7 +20,8 @@ std::chrono::milliseconds LeaseTimeAfter(int lapsesInARow) {
 void Leases::Acquire(const DocumentPath& path, const Reply& reply, std::function<void()> read) {
     Line& line = lines[path];
     const QString account = reply.To()->GetCaller().Account();
-    (line.lapsed.contains(account) ? line.lapsedWaiters : line.waiters).Push(account, {account, reply, std::move(read)});
+    (line.lapsed.contains(account) ? line.lapsedWaiters : line.waiters)
+        .Push(account, {account, reply, std::move(read)});
     if (line.holder) return;
 
     line.expiry = new QTimer(&timerOwner);

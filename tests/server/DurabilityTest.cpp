@@ -96,9 +96,10 @@ TEST(Upgrade, KeepsWhatAnEarlierVersionStoredAndDropsPathsItNoLongerTakes) {
             Server::Database database(server.DataFolder() + "/tavimo.db");
             if (version == 1) database.Run("ALTER TABLE sign_ins DROP COLUMN proved_order");
             database.Run("UPDATE counters SET value = ? WHERE name = 'schema'", {version});
-            database.Run("INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'),"
-                         " ('activity_logs/\xc2\x85/x', 'y', 2, '{}'), ('activity_logs', 'kept\u200b', 3, '{}'),"
-                         " ('activity_logs/kept/notes', '\u2067n', 4, '{}'), ('activity_logs', 'ke\ufeffpt', 5, '{}')");
+            database.Run(
+                "INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'),"
+                " ('activity_logs/\xc2\x85/x', 'y', 2, '{}'), ('activity_logs', 'kept\u200b', 3, '{}'),"
+                " ('activity_logs/kept/notes', '\u2067n', 4, '{}'), ('activity_logs', 'ke\ufeffpt', 5, '{}')");
         }
         server.Restart();
         RawClient client(server.Url());

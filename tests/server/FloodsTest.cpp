@@ -97,7 +97,8 @@ TEST_F(Floods, OfPasswordWorkEndWithTheirConnection) {
     InProcessServer small("key", {}, backlog);
     for (int c = 0; c < flooders; ++c) {
         Connection flooder(small);
-        for (int n = 0; n < backlog / flooders; ++n) flooder.Request(CreateAccount(FloodEmail(c * 100 + n), "password"));
+        for (int n = 0; n < backlog / flooders; ++n)
+            flooder.Request(CreateAccount(FloodEmail(c * 100 + n), "password"));
     }
 
     // Were their work kept, it would fill the backlog still, and the newcomer's own requests would soon be the most.
@@ -165,18 +166,19 @@ TEST(PasswordFloods, RefuseTheFlooderAndServeAnHonestStudentWithinARound) {
                     flood.push_back(std::make_unique<Flooder>(server, next, waitingEach));
                 }
             }
-            const auto total = [&](int Flooder::*count) {
+            const auto total = [&](int Flooder::* count) {
                 int sum = 0;
                 for (const auto& flooder : flood) sum += (*flooder).*count;
                 return sum;
             };
             ASSERT_GT(total(&Flooder::refused), 0) << "the backlog is full";
 
-            for (const QJsonObject& request : {SignIn("honest@x", "password"), CreateAccount("newcomer@x", "password")}) {
+            for (const QJsonObject& request :
+                 {SignIn("honest@x", "password"), CreateAccount("newcomer@x", "password")}) {
                 const int before = total(&Flooder::done);
                 EXPECT_EQ(Outcome(honest.Ask(request)), "ok") << request["op"].toString();
-                // What ran on the four threads or fewer, then at most one of each connection in this round, and what the
-                // other threads finish meanwhile.
+                // What ran on the four threads or fewer, then at most one of each connection in this round, and what
+                // the other threads finish meanwhile.
                 EXPECT_LE(total(&Flooder::done) - before, int(flood.size()) + 8) << request["op"].toString();
             }
             for (const auto& flooder : flood) flooder->stopped = true;

@@ -39,7 +39,10 @@ Task<AccountCheck> ProbeAccount(AuthService& auth, DocumentStore& store, QString
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
         if (code == WrongPassword) co_return {AccountState::WrongPassword, failure};
-        if (code == UserDisabled || code == TooManyRequests || code == ServerBusy) co_return {AccountState::Exists, failure};
+        // The server gives each of these only for an account that exists.
+        if (code == UserDisabled || code == TooManyRequests || code == ServerBusy) {
+            co_return {AccountState::Exists, failure};
+        }
         if (code == NoConnection) co_return {AccountState::Unreachable};
     } catch (const StoreFailure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
