@@ -61,6 +61,7 @@ TEST_F(SigningIn, ABusyServerIsNoLockOut) {
         LogIn(studentEmail, studentPassword);
         ExpectRefusal("The server is busy. Please try again in a moment.");
     }
+    Review("login-busy");
     server.Restart();
     LogIn(studentEmail, studentPassword);
     WaitForScene(SceneName::menu);
