@@ -205,7 +205,7 @@ TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
 }
 
-TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTheNextTests) {
+TEST_F(Registration, AThrowAwayAccountAskedForLateIsNeverMadeAndItsNoteOutlastsTheNextTests) {
     const auto notedPassword = [this](const QString& email) {
         for (const QJsonValue entry : QJsonDocument::fromJson(ContentOf(leftovers))["accounts"].toArray()) {
             if (entry["email"] == email) return entry["password"].toString();
@@ -241,8 +241,13 @@ TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTh
         EXPECT_EQ(TextOf("feedbackText"), registeredText) << next.email;
         EXPECT_EQ(notedPassword(held.email), password) << "while the request is on its way";
 
+        // Back online, the device ended the token that the request proposes, so the server makes no account of it.
         proxy.PassHeldRequest();
-        WaitUntil([&] { return HasAccount(held.email); }, "the late account");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() == 0; }));
+        server.Teacher().Call(Requests::Ping());
+        EXPECT_FALSE(HasAccount(held.email));
+        // Once no request of it can still be at work, the next test forgets the note.
+        Wait(121);
         Register(held == next ? Applicant{"2026000005", "Ada Byron", "byron@example.org"} : held);
         EXPECT_EQ(TextOf("feedbackText"), registeredText);
         EXPECT_FALSE(HasAccount(held.email)) << held.email;
