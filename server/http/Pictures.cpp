@@ -38,7 +38,7 @@ bool IsUsablePng(const QByteArray& bytes) {
         png_image_free(&image);
         return false;
     }
-    image.format = PNG_FORMAT_GRAY;  // The least memory
+    image.format = PNG_FORMAT_GRAY;  // A byte a pixel
     std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
     // It frees the image either way.
     return png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
