@@ -9,7 +9,7 @@ namespace {
 /// Long enough for a round trip on a poor network; it is also what a phone that dies in its turn costs the others.
 constexpr auto leaseTime = 1000ms;
 /// Each lease that runs out makes the next one a quarter as long, down to this.
-constexpr auto shortestLeaseTime = 4ms;
+constexpr auto shortestLeaseTime = 16ms;
 
 std::chrono::milliseconds LeaseTimeAfter(int lapsesInARow) {
     return std::max(leaseTime / (1 << 2 * std::min(lapsesInARow, 8)), shortestLeaseTime);
