@@ -120,7 +120,7 @@ TEST_F(BadClients, ListenerThatStopsReadingIsDroppedWithACode) {
     const auto openFiles = [&] { return descriptors.entryList(QDir::Files | QDir::System).size(); };
     server.Teacher().Call(Requests::Ping());
     const qsizetype before = openFiles();
-    for (int megabytes = 0; megabytes < 16; ++megabytes) {
+    for (int megabytes = 0; megabytes < 24; ++megabytes) {
         server.Set("classes/big", {{"text", QString(1'000'000, 'x')}});
         bystander.NextEvent();
     }
