@@ -148,6 +148,7 @@ TEST_P(AccountRequests, RequestsBehindTheEndOfASignInRunSignedOut) {
     ada.Send(SignOut(next));
     ada.Send(Hello("unknown"));
     ada.Call(Ping());
+    ada.Call(Ping());  // In a turn of its own, after any event of the turn before.
     EXPECT_TRUE(ada.events.isEmpty()) << "a hello came since, though a refused one";
 
     Student bo(server, "bo@x");
