@@ -4,10 +4,13 @@
 #include <ctime>
 
 #include "Figures.h"
+#include "accounts/TemporaryPassword.h"
 #include "app_support/LiveSteps.h"
 #include "app_support/TestTaking.h"
 #include "data/LevelData.h"
 #include "data/Paths.h"
+#include "data/ProgressRecords.h"
+#include "data/StudentRecord.h"
 #include "platform/devices/Speaker.h"
 
 namespace {
@@ -261,6 +264,57 @@ TEST_F(Bench, Classes) {
         LaunchInRealTime();
         Report(Format("hub_ms_{0}_classes", classes), MillisecondsToFillTheHub(3));
     }
+}
+
+TEST_F(Bench, Activation) {
+    using namespace std::chrono_literals;
+    const QString tempPassword = "Temp1234";
+    // Each device activates a student whom registration left with the progress records of the sample course.
+    const auto activationMilliseconds = [&](std::chrono::milliseconds line, int student) {
+        const QString email = Format("student{0}@example.org", student);
+        const QString pending = classPath + "/students/" + email;
+        QMap<QString, Fields> records{
+            {pending, StudentRecord::Pending("2026000100", "New Student", email, HashPassword(tempPassword),
+                                             device.clock.Now())}};
+        for (const QString& chapter : server.List(coursePath).keys()) {
+            const QString progress = pending + "/chapterProgress/" + chapter;
+            records[progress] = ChapterProgressRecord::FieldsFor(0, device.clock.Now());
+            for (const QString& lesson : server.List(coursePath + '/' + chapter + "/lessons").keys()) {
+                records[progress + "/lessonProgress/" + lesson] = {};
+            }
+        }
+        server.Import(records);
+        options.dataFolder = folder.filePath(Format("device-{0}", student));
+        proxy.DelayReplies(line);
+        Launch();
+        Open(login);
+        Type("emailInput", email);
+        Type("passwordInput", tempPassword);
+        Tap("loginButton");
+        WaitUntilShown("changePasswordPanel");
+        Type("newPasswordInput", "chosen-password");
+        Type("confirmPasswordInput", "chosen-password");
+        const double time = MillisecondsOf([&] {
+            TapWithoutWaiting("changePasswordButton");
+            WaitUntil([&] { return CurrentScene() == menu; });
+        });
+        if (server.Get(pending)) throw std::logic_error("The pending record is still there");
+        return time;
+    };
+    // Through the fault proxy, which makes the slow line.
+    options.server = proxy.Url().toString();
+    constexpr auto slowLine = 150ms;
+    std::vector<double> fast;
+    std::vector<double> slow;
+    for (int run = 0; run < 5; ++run) {
+        fast.push_back(activationMilliseconds(0ms, 2 * run));
+        slow.push_back(activationMilliseconds(slowLine, 2 * run + 1));
+    }
+    const double slowTime = Percentile(slow, 0.5);
+    Report("activation_ms_150ms_line", slowTime);
+    // The answers that it waited for one after another: each costs the line's delay once.
+    Report("activation_round_trips",
+           std::round((slowTime - Percentile(fast, 0.5)) / static_cast<double>(slowLine.count())));
 }
 
 }  // namespace

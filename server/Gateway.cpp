@@ -37,6 +37,7 @@ const QHash<QString, Operation<AuthService>> authOperations = {
     {"signOut", {&AuthService::SignOut}},
     {"sendPasswordReset", {&AuthService::SendPasswordReset}},
     {"setDisabled", {.run = &AuthService::SetDisabled, .teacherOnly = true}},
+    {"deleteAccountOf", {.run = &AuthService::DeleteAccountOf, .teacherOnly = true}},
 };
 
 template <class Service>

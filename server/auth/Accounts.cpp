@@ -36,7 +36,11 @@ AccountRow Enabled(const AccountRow& account) {
 }  // namespace
 
 Accounts::Accounts(Database& database, WallClock clock, qsizetype passwordBacklog)
-    : database(database), table(database), clock(std::move(clock)), passwords(passwordBacklog) {}
+    : database(database),
+      table(database),
+      clock(std::move(clock)),
+      passwords(passwordBacklog),
+      throwAways(database, table, this->clock) {}
 
 SignInRow Accounts::Resolve(const QString& tokenHash) {
     const std::optional<SignInRow> signIn = table.FindSignIn(tokenHash);
@@ -46,7 +50,7 @@ SignInRow Accounts::Resolve(const QString& tokenHash) {
 }
 
 void Accounts::Create(QObject* party, const QString& email, const QString& password, const QString& token,
-                      OnSignIn done, OnError onError) {
+                      OnSignIn done, OnError onError, bool isThrowAway) {
     const AccountRow draft{RandomId(), CheckedEmail(email)};
     RequireFree(draft.email, draft.uid);
     RequireUnused(token);
@@ -54,8 +58,11 @@ void Accounts::Create(QObject* party, const QString& email, const QString& passw
         AccountRow account = draft;
         account.passwordHash = hash;
         database.Transact([&] {
+            throwAways.EndThoseDue();
             RequireFree(account.email, account.uid);
+            throwAways.Free(account.email);
             table.Put(account);
+            if (isThrowAway) throwAways.Mark(account.uid);
             PutNewSignIn(token, account);
         });
         done(account, token);
@@ -95,6 +102,7 @@ AccountRow Accounts::ChangeEmail(const QString& tokenHash, const QString& email)
         account = ResolveRecent(tokenHash).account;
         account.email = CheckedEmail(email);
         RequireFree(account.email, account.uid);
+        throwAways.Free(account.email);
         table.Put(account);
         table.RemoveResetsOf(account.uid);  // They went to the old address.
     });
@@ -118,6 +126,10 @@ void Accounts::SetDisabled(const QString& email, bool disabled) {
         account.disabled = disabled;
         table.Put(account);
     });
+}
+
+void Accounts::DeleteByEmail(const QString& email) {
+    database.Transact([&] { table.Remove(Find(email).uid); });
 }
 
 Accounts::Reset Accounts::BeginReset(const QString& email) {
@@ -153,7 +165,8 @@ void Accounts::FinishReset(const QString& token, const QString& password, OnDone
 }
 
 AccountRow Accounts::Find(const QString& email) {
-    return Existing(table.WithEmail(CheckedEmail(email)));
+    const std::optional<AccountRow> account = table.WithEmail(CheckedEmail(email));
+    return Existing(account && throwAways.HasEnded(*account) ? std::nullopt : account);
 }
 
 SignInRow Accounts::ResolveRecent(const QString& tokenHash) {
@@ -165,7 +178,7 @@ SignInRow Accounts::ResolveRecent(const QString& tokenHash) {
 
 void Accounts::RequireFree(const QString& email, const QString& uid) {
     const std::optional<AccountRow> owner = table.WithEmail(email);
-    if (owner && owner->uid != uid)
+    if (owner && owner->uid != uid && !throwAways.Yields(*owner))
         throw ProtocolError(ErrorCode::EmailInUse, "Another account has this e-mail address");
 }
 

@@ -5,6 +5,7 @@
 #include "server/WallClock.h"
 #include "server/auth/EndedTokens.h"
 #include "server/auth/Passwords.h"
+#include "server/auth/ThrowAwayAccounts.h"
 #include "server/storage/AccountTable.h"
 
 namespace Server {
@@ -24,8 +25,9 @@ public:
     [[nodiscard]] SignInRow Resolve(const QString& tokenHash);
 
     // The new sign-in gets `token`, unless another sign-in has it: then the call fails with `invalid-argument`.
+    /// A throw-away account is one that registration makes to test the address (see ThrowAwayAccounts).
     void Create(QObject* party, const QString& email, const QString& password, const QString& token, OnSignIn done,
-                OnError onError);
+                OnError onError, bool isThrowAway = false);
     void SignIn(QObject* party, const QString& email, const QString& password, const QString& token, OnSignIn done,
                 OnError onError);
     void Reauthenticate(QObject* party, const QString& tokenHash, const QString& password, OnDone done,
@@ -36,6 +38,8 @@ public:
     void Delete(const QString& tokenHash);
     void SignOut(const QString& tokenHash);
     void SetDisabled(const QString& email, bool disabled);
+    /// For the teacher, whose last resort it is: the account goes, with its sign-ins; its records stay.
+    void DeleteByEmail(const QString& email);
 
     struct Reset {
         QString email;
@@ -70,6 +74,7 @@ private:
     const WallClock clock;
     EndedTokens endedTokens;
     Passwords passwords;
+    ThrowAwayAccounts throwAways;
 };
 
 }  // namespace Server

@@ -73,8 +73,11 @@ void AuthService::Hello(const QJsonObject& request, const Reply& reply) {
 }
 
 void AuthService::CreateAccount(const QJsonObject& request, const Reply& reply) {
+    const QJsonValue throwAway = request[u"throwAway"];
+    if (!throwAway.isUndefined() && !throwAway.isBool())
+        throw ProtocolError::Invalid("\"throwAway\" must be a boolean");
     accounts.Create(reply.To(), Json::TextAt(request, "email"), Json::TextAt(request, "password"), NewTokenIn(request),
-                    SendSignIn(reply), SendError(reply));
+                    SendSignIn(reply), SendError(reply), throwAway.toBool());
 }
 
 void AuthService::SignIn(const QJsonObject& request, const Reply& reply) {
@@ -125,6 +128,11 @@ void AuthService::SendPasswordReset(const QJsonObject& request, const Reply& rep
 void AuthService::SetDisabled(const QJsonObject& request, const Reply& reply) {
     if (!request[u"disabled"].isBool()) throw ProtocolError::Invalid("\"disabled\" must be a boolean");
     accounts.SetDisabled(Json::TextAt(request, "email"), request[u"disabled"].toBool());
+    reply.Send();
+}
+
+void AuthService::DeleteAccountOf(const QJsonObject& request, const Reply& reply) {
+    accounts.DeleteByEmail(Json::TextAt(request, "email"));
     reply.Send();
 }
 

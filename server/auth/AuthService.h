@@ -23,6 +23,7 @@ public:
     void SendPasswordReset(const QJsonObject& request, const Reply& reply);
     // For the teacher.
     void SetDisabled(const QJsonObject& request, const Reply& reply);
+    void DeleteAccountOf(const QJsonObject& request, const Reply& reply);
 
     /// Brings a student's session in line with their account, after it has changed.
     void Recheck(Session& session);

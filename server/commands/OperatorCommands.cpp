@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QThread>
 
+#include "protocol/Email.h"
 #include "protocol/Json.h"
 #include "protocol/Messages.h"
 #include "server/OperatorError.h"
@@ -92,6 +93,11 @@ void SetDisabled(const DataFolder& folder, const QStringList& arguments) {
     TeacherConnection(folder).Call(Requests::SetDisabled(arguments[0], disabled));
 }
 
+void DeleteAccount(const DataFolder& folder, const QStringList& arguments) {
+    TeacherConnection(folder).Call(Requests::DeleteAccountOf(arguments[0]));
+    PrintLine("Deleted the account of " + NormalEmail(arguments[0]));
+}
+
 /// Asks the server, since the folder may still hold the address of an earlier run.
 void PrintAddress(const DataFolder& folder, const QStringList&) {
     for (const QDeadlineTimer deadline(10s);; QThread::msleep(20)) {
@@ -113,6 +119,7 @@ constexpr OperatorCommand commands[] = {
     {"add-account", "EMAIL", "make an account, and print its uid and its generated password", 1, 1, AddAccount},
     {"disable", "EMAIL", "lock an account out, at once", 1, 1, SetDisabled<true>},
     {"enable", "EMAIL", "let it in again", 1, 1, SetDisabled<false>},
+    {"delete-account", "EMAIL", "delete an account, with its sign-ins; its records stay", 1, 1, DeleteAccount},
     {"address", "", "wait up to ten seconds for the server, and print its address", 0, 0, PrintAddress},
 };
 

@@ -33,6 +33,9 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS sign_ins_by_uid ON sign_ins (uid)",
     "CREATE TABLE IF NOT EXISTS resets (token_hash TEXT PRIMARY KEY,"
     " uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, expires_at BIGINT NOT NULL)",
+    // Added without a new version: a server that does not know the table leaves it alone.
+    "CREATE TABLE IF NOT EXISTS throw_away_accounts (uid TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,"
+    " ends_at BIGINT NOT NULL)",
     "INSERT INTO counters VALUES ('version', 0) ON CONFLICT DO NOTHING",
 };
 

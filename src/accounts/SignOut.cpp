@@ -22,11 +22,13 @@ void SignOutStudent(AuthService& auth, StoredSettings& settings) {
     auth.SignOut();
 }
 
-void SignOutWhenTheServerEndsTheSignIn(AuthService& auth, StoredSettings& settings, SceneManager& scenes) {
-    QObject::connect(&auth, &AuthService::signedOutByServer, &auth, [&settings, &scenes] {
+void ConnectSignOutByTheServer(AuthService& auth, StoredSettings& settings, SceneManager& scenes,
+                               SignInNotice& notice) {
+    QObject::connect(&auth, &AuthService::signedOutByServer, &auth, [&settings, &scenes, &notice] {
         ForgetStudent(settings);
         const QStringList shown = scenes.LoadedScenes();
         if (!shown.contains(SceneName::login) && !shown.contains(SceneName::registration)) {
+            notice.Leave(sessionExpiredText);
             scenes.Load(SceneName::login);
         }
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/SignOut.h"
 #include "app/Options.h"
 #include "course/topics/ProgressRechecks.h"
 #include "engine/tasks/BackgroundWork.h"
@@ -41,5 +42,6 @@ struct Services {
     DocumentStore& store = client.Store();
     AuthService& auth = client.Auth();
     BackgroundWork background;
-    ProgressRechecks rechecks{settings, store, auth, background, device.clock};
+    ProgressRechecks rechecks{folder, settings, store, auth, background, device.clock};
+    SignInNotice signInNotice;
 };

@@ -60,10 +60,10 @@ void WireAccounts(Engine& engine, Services& services) {
     const MailService mail{options.mailApiBaseUrl, options.mailApiKey, options.mailSenderAddress,
                            options.mailTemplateId};
     engine.Provide(LoginManager::Needs{services.store, services.auth, services.folder, services.background,
-                                       services.device.clock});
+                                       services.device.clock, services.signInNotice});
     engine.Provide(RegisterManager::Needs{services.store, services.auth, services.folder, services.http,
                                           services.background, services.device.clock, mail, options.probePassword});
-    SignOutWhenTheServerEndsTheSignIn(services.auth, services.settings, engine.Scenes());
+    ConnectSignOutByTheServer(services.auth, services.settings, engine.Scenes(), services.signInNotice);
     // What a registration could not clean up before the app last ended.
     services.background.Run(DeleteLeftOverProbes, services.auth, services.folder, services.device.clock);
 }

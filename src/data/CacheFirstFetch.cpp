@@ -203,7 +203,7 @@ Task<std::optional<QuerySnapshot>> CacheFirstFetch::GetCollectionCacheFirst(Coll
 }
 
 Task<std::optional<QuerySnapshot>> CacheFirstFetch::GetCollectionCacheFirst(CourseEntries entries) const {
-    return InCourseOrder(GetCollectionCacheFirst(std::move(entries.collection)));
+    return InCourseOrder(GetCollectionCacheFirst(entries.Collection()));
 }
 
 Task<std::optional<DocumentSnapshot>> CacheFirstFetch::GetDocumentCacheFirst(DocumentReference document) const {
@@ -215,7 +215,7 @@ Task<std::optional<QuerySnapshot>> GetCollectionServerFirst(CollectionReference 
 }
 
 Task<std::optional<QuerySnapshot>> GetCollectionServerFirst(CourseEntries entries) {
-    return InCourseOrder(GetCollectionServerFirst(std::move(entries.collection)));
+    return InCourseOrder(GetCollectionServerFirst(entries.Collection()));
 }
 
 Task<std::optional<DocumentSnapshot>> GetDocumentServerFirst(DocumentReference document) {

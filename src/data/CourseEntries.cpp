@@ -52,7 +52,7 @@ int CompareNumbered(QStringView a, QStringView b) {
 
 }  // namespace
 
-bool ComesBefore(QStringView a, QStringView b) {
+bool CourseEntries::ComesBefore(QStringView a, QStringView b) {
     const int order = CompareNumbered(a, b);
     return order != 0 ? order < 0 : a < b;
 }

@@ -1,20 +1,12 @@
 #include "platform/DataFolder.h"
 
-#include <QSaveFile>
-
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/WholeFile.h"
 #include "protocol/Failure.h"
 
-namespace {
-
-bool IsPlainName(const QString& name) {
-    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\0');
-}
-
-}  // namespace
-
-DataFolder::DataFolder(const QString& path) : folder(path), holder(folder.filePath("in-use.lock")) {
+DataFolder::DataFolder(const QString& path)
+    : folder(path), holder(folder.filePath("in-use.lock")), notes(folder.absolutePath()) {
     if (!folder.exists()) {
         if (!QDir().mkpath(Path())) throw Failure("Could not make the data folder " + Path());
         QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -33,19 +25,14 @@ DataFolder::DataFolder(const QString& path) : folder(path), holder(folder.filePa
 
 std::optional<QByteArray> DataFolder::Read(const QString& name) const {
     QFile file(folder.filePath(name));
-    if (!IsPlainName(name) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!IsPlainFileName(name) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
 
-bool DataFolder::Write(const QString& name, const QByteArray& content, Readers readers) const {
-    QSaveFile file(folder.filePath(name));
-    const auto limitReaders = [&] {
-        return readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    };
-    if (IsPlainName(name) && file.open(QIODevice::WriteOnly) && limitReaders() &&
-        file.write(content) == content.size() && file.flush() && file.commit()) {
-        return true;
-    }
-    Log::Error("Could not write {0}: {1}", file.fileName(), file.errorString());
-    return false;
+bool DataFolder::Write(const QString& name, const QByteArray& content) const {
+    const std::optional<QString> failure = IsPlainFileName(name)
+                                               ? ReplaceWholeFile(folder.filePath(name), content, FileReaders::Anyone)
+                                               : "it is not a plain file name";
+    if (failure) Log::Error("Could not write {0}: {1}", folder.filePath(name), *failure);
+    return !failure;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/AppService.h"
+#include "platform/NoteFolder.h"
 
 /// The folder whose files last from one run to the next. One app at a time has it, since two would share one sign-in,
 /// one cache and one write queue.
@@ -18,13 +19,15 @@ public:
 
     /// Nothing when the file is missing. `name` is a plain file name: one that leads elsewhere is refused.
     [[nodiscard]] std::optional<QByteArray> Read(const QString& name) const;
-    enum class Readers { Anyone, OwnerOnly };
-    /// Replaces the file whole or not at all; logs an error and returns false in the second case. A secret is kept in a
-    /// file that only its owner can read.
-    bool Write(const QString& name, const QByteArray& content, Readers readers = Readers::Anyone) const;
+    /// Replaces the file whole or not at all; logs an error and returns false in the second case.
+    bool Write(const QString& name, const QByteArray& content) const;
+
+    /// The notes that the device keeps for its owner alone, such as the accounts that it must still delete.
+    [[nodiscard]] const NoteFolder& Notes() const { return notes; }
 
 private:
     QDir folder;
     /// Names the process that holds the folder, which lets the next app tell whether that one is still running.
     QLockFile holder;
+    NoteFolder notes;
 };

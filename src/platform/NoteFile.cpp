@@ -1,6 +1,5 @@
 #include "platform/NoteFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -37,10 +36,10 @@ QList<QJsonObject> Salvage(const QByteArray& text, const QString& key) {
 
 }  // namespace
 
-NoteFile::NoteFile(const DataFolder& folder, QString name, QString key)
+NoteFile::NoteFile(const NoteFolder& folder, QString name, QString key)
     : folder(folder), name(std::move(name)), key(std::move(key)) {}
 
-QList<QJsonObject> NoteFile::Entries() const {
+QList<QJsonObject> NoteFile::ReadAndMend() const {
     const std::optional<QByteArray> text = folder.Read(name);
     if (!text) return {};
     const QJsonDocument document = QJsonDocument::fromJson(*text);
@@ -52,7 +51,8 @@ QList<QJsonObject> NoteFile::Entries() const {
     if (list.isArray() && entries.size() == list.toArray().size()) return entries;
 
     if (!list.isArray()) entries = Salvage(*text, key);
-    Log::Error("{0} was damaged; it is kept as {1}, and {2} of its entries are read", name, PutAside(), entries.size());
+    Log::Error("{0} was damaged; it is kept as {1}, and {2} of its entries are read", name,
+               folder.Path() + u'/' + PutAside(), entries.size());
     Keep(entries);
     return entries;
 }
@@ -60,24 +60,23 @@ QList<QJsonObject> NoteFile::Entries() const {
 bool NoteFile::Keep(const QList<QJsonObject>& entries) const {
     QJsonArray list;
     for (const QJsonObject& entry : entries) list.append(entry);
-    return folder.Write(name, QJsonDocument(QJsonObject{{key, list}}).toJson(QJsonDocument::Compact),
-                        DataFolder::Readers::OwnerOnly);
+    return folder.Write(name, QJsonDocument(QJsonObject{{key, list}}).toJson(QJsonDocument::Compact));
 }
 
 void NoteFile::Remove(const std::function<bool(const QJsonObject&)>& isGone) const {
-    QList<QJsonObject> entries = Entries();
+    QList<QJsonObject> entries = ReadAndMend();
     if (entries.removeIf(isGone) > 0) Keep(entries);
 }
 
 std::optional<QJsonObject> NoteFile::EntryWith(const QString& field, const QString& value) const {
-    for (const QJsonObject& entry : Entries()) {
+    for (const QJsonObject& entry : ReadAndMend()) {
         if (entry[field].toString() == value) return entry;
     }
     return std::nullopt;
 }
 
 bool NoteFile::Put(const QString& field, const QJsonObject& entry) const {
-    QList<QJsonObject> entries = Entries();
+    QList<QJsonObject> entries = ReadAndMend();
     entries.removeIf([&](const QJsonObject& kept) { return kept[field] == entry[field]; });
     return Keep(entries << entry);
 }
@@ -87,10 +86,8 @@ void NoteFile::RemoveWith(const QString& field, const QString& value) const {
 }
 
 QString NoteFile::PutAside() const {
-    const QString path = folder.Path() + u'/' + name;
-    QString aside = path + ".damaged";
-    for (int number = 2; QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
-    QFile::rename(path, aside);
-    QFile::setPermissions(aside, QFile::ReadOwner | QFile::WriteOwner);
+    QString aside = name + ".damaged";
+    for (int number = 2; folder.Read(aside); ++number) aside = Format("{0}.damaged-{1}", name, number);
+    folder.Move(name, aside);
     return aside;
 }

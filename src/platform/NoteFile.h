@@ -5,24 +5,23 @@
 #include <functional>
 #include <optional>
 
-#include "platform/DataFolder.h"
+#include "platform/NoteFolder.h"
 
-/// A short list that the device keeps for its owner alone, such as the accounts that it must still delete. Each entry
-/// is a JSON object.
-///
-/// The file is replaced whole or not at all. One that cannot be read whole is kept aside under another name, with an
-/// error log that names it, and the entries that can still be read of it stay on the list.
+/// A note that holds a short list, such as the accounts that the device must still delete. Each entry is a JSON
+/// object. It is kept as every note is (see `NoteFolder`).
 class NoteFile {
 public:
-    /// `key` names the list in the file.
-    NoteFile(const DataFolder& folder, QString name, QString key);
+    /// `key` names the list in the note.
+    NoteFile(const NoteFolder& folder, QString name, QString key);
 
-    [[nodiscard]] QList<QJsonObject> Entries() const;
-    /// False, with an error log, when the file could not be replaced; it then holds what it held.
+    /// Reads the entries, and first mends a note that cannot be read whole: it is kept aside under another name, with
+    /// an error log that names it, and the entries that can still be read of it are written back as the list.
+    [[nodiscard]] QList<QJsonObject> ReadAndMend() const;
+    /// False when the note is held until there is room (see `NoteFolder::Write`).
     bool Keep(const QList<QJsonObject>& entries) const;
 
     /// Adds the entry; false as for `Keep`.
-    bool Add(const QJsonObject& entry) const { return Keep(Entries() << entry); }
+    bool Add(const QJsonObject& entry) const { return Keep(ReadAndMend() << entry); }
     /// Takes away every entry that `isGone` picks out.
     void Remove(const std::function<bool(const QJsonObject&)>& isGone) const;
 
@@ -33,10 +32,10 @@ public:
     void RemoveWith(const QString& field, const QString& value) const;
 
 private:
-    /// Moves the damaged file aside, where it stays for a person to look at, and returns its new name.
+    /// Moves the damaged note aside, where it stays for a person to look at, and returns its new name.
     [[nodiscard]] QString PutAside() const;
 
-    const DataFolder& folder;
+    const NoteFolder& folder;
     const QString name;
     const QString key;
 };

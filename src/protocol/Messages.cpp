@@ -118,6 +118,12 @@ QJsonObject CreateAccount(const QString& email, const QString& password, const Q
     return SignInRequest("createAccount", email, password, token);
 }
 
+QJsonObject CreateThrowAwayAccount(const QString& email, const QString& password, const QString& token) {
+    QJsonObject request = SignInRequest("createAccount", email, password, token);
+    request.insert("throwAway", true);
+    return request;
+}
+
 QJsonObject SignIn(const QString& email, const QString& password, const QString& token) {
     return SignInRequest("signIn", email, password, token);
 }
@@ -162,6 +168,10 @@ QJsonObject DeleteTree(const QString& path) {
 
 QJsonObject SetDisabled(const QString& email, bool disabled) {
     return {{"op", "setDisabled"}, {"email", email}, {"disabled", disabled}};
+}
+
+QJsonObject DeleteAccountOf(const QString& email) {
+    return {{"op", "deleteAccountOf"}, {"email", email}};
 }
 
 }  // namespace Requests

@@ -72,6 +72,10 @@ namespace Requests {
 
 // The new sign-in gets `token` when one is given (see `SignInToken`), and one that the server makes otherwise.
 [[nodiscard]] QJsonObject CreateAccount(const QString& email, const QString& password, const QString& token = {});
+/// An account that only tests whether the address is free, and that the server ends by itself once
+/// `throwAwayAccountSeconds` have passed; until then a new account for the address takes the address from it.
+[[nodiscard]] QJsonObject CreateThrowAwayAccount(const QString& email, const QString& password, const QString& token);
+inline constexpr qint64 throwAwayAccountSeconds = 5 * 60;
 [[nodiscard]] QJsonObject SignIn(const QString& email, const QString& password, const QString& token = {});
 [[nodiscard]] QJsonObject SendPasswordReset(const QString& email);
 [[nodiscard]] QJsonObject Reload(const QString& token);
@@ -87,6 +91,7 @@ namespace Requests {
 [[nodiscard]] QJsonObject Export(const QString& path);
 [[nodiscard]] QJsonObject DeleteTree(const QString& path);
 [[nodiscard]] QJsonObject SetDisabled(const QString& email, bool disabled);
+[[nodiscard]] QJsonObject DeleteAccountOf(const QString& email);
 
 }  // namespace Requests
 

@@ -11,8 +11,11 @@
 #include "store/EndingSignIns.h"
 #include "store/ServerConnection.h"
 
-AuthService::AuthService(ServerConnection& connection, DocumentStore& store, QString folder)
-    : connection(connection), store(store), folder(std::move(folder)), signIn(RememberedSignIn::Load(this->folder)) {
+AuthService::AuthService(ServerConnection& connection, DocumentStore& store, const NoteFolder& notes)
+    : connection(connection),
+      store(store),
+      notes(notes),
+      signIn(RememberedSignIn::Read(notes, RememberedSignIn::currentNote)) {
     store.SwitchAccount(CurrentUid(), Token(), DocumentStore::Leaving::ByChoice);
     connect(&connection, &ServerConnection::signInEnded, this, &AuthService::EndSignIn);
 }
@@ -22,8 +25,8 @@ Future<Readiness> AuthService::CheckReadiness() const {
     const Promise<Readiness> result;
     if (server.host().isEmpty() || (server.scheme() != "http" && server.scheme() != "https")) {
         result.Resolve({false, "The server's address is not an http or https address"});
-    } else if (const QFileInfo info(folder); !info.isDir() || !info.isWritable()) {
-        result.Resolve({false, "Cannot write to " + folder});
+    } else if (const QFileInfo info(notes.Path()); !info.isDir() || !info.isWritable()) {
+        result.Resolve({false, "Cannot write to " + notes.Path()});
     } else if (!QSqlDatabase::isDriverAvailable("QSQLITE")) {
         result.Resolve({false, "Qt's SQLite driver is not installed"});
     } else {
@@ -72,8 +75,8 @@ Future<> AuthService::DeleteAccount() {
     return calls.Spawn(DeleteUser());
 }
 
-Future<QString> AuthService::CreateAccountAside(const QString& email, const QString& password) {
-    return calls.Spawn(AskForToken(Requests::CreateAccount(email, password, SignInToken::New())));
+Future<QString> AuthService::CreateThrowAwayAccount(const QString& email, const QString& password) {
+    return calls.Spawn(AskForToken(Requests::CreateThrowAwayAccount(email, password, SignInToken::New())));
 }
 
 Future<QString> AuthService::SignInAside(const QString& email, const QString& password) {
@@ -109,7 +112,7 @@ Task<RememberedSignIn> AuthService::MakeSignIn(QJsonObject request) {
     } catch (const ProtocolError& error) {
         // Only a reply tells that the server has made nothing.
         if (error.Code() == ErrorCode::NoConnection) {
-            store.ending->Add({{}, token});
+            store.ending->End({{}, token});
         } else {
             store.ending->Drop(token);
         }
@@ -136,7 +139,7 @@ Task<> AuthService::RefreshUser(QJsonObject request) {
     const QString email = Json::TextAt(co_await Ask(request), "email");
     if (!signIn || request.value(u"token") != signIn->token || signIn->user.email == email) co_return;
     signIn->user.email = email;
-    signIn->Save(folder);
+    signIn->Keep(notes, RememberedSignIn::currentNote);
 }
 
 Task<> AuthService::ReloadUser() {
@@ -160,8 +163,13 @@ Task<> AuthService::DeleteUser() {
 void AuthService::Adopt(const std::optional<RememberedSignIn>& next) {
     const auto previous = std::exchange(signIn, next);
     if (!previous && !next) return;
-    next ? next->Save(folder) : RememberedSignIn::Erase(folder);
+    // The store takes the previous sign-in's note over first, so that it is never without one.
     store.SwitchAccount(CurrentUid(), Token(), DocumentStore::Leaving::ByChoice);
+    if (next) {
+        next->Keep(notes, RememberedSignIn::currentNote);
+    } else {
+        notes.Erase(RememberedSignIn::currentNote);
+    }
 }
 
 void AuthService::EndSignIn() {
@@ -175,6 +183,7 @@ void AuthService::EndSignIn() {
 
 void AuthService::Forget(DocumentStore::Leaving leaving) {
     if (!std::exchange(signIn, {})) return;
-    RememberedSignIn::Erase(folder);
+    // As in `Adopt`.
     store.SwitchAccount({}, {}, leaving);
+    notes.Erase(RememberedSignIn::currentNote);
 }

@@ -25,7 +25,8 @@ class AuthService : public QObject, public AppService {
     Q_OBJECT
 
 public:
-    AuthService(ServerConnection& connection, DocumentStore& store, QString folder);
+    /// Keeps the current sign-in in `notes`.
+    AuthService(ServerConnection& connection, DocumentStore& store, const NoteFolder& notes);
 
     /// Whether the clients are set up. It does not ask the server, so it succeeds offline.
     [[nodiscard]] Future<Readiness> CheckReadiness() const;
@@ -59,8 +60,9 @@ public:
     // For an account that this device must never sign in to, such as the one with which registration tests an e-mail.
     // Each call gives or takes a token of that account's own, and who is signed in stays as it is.
 
-    /// Fails as `CreateAccount` does.
-    Future<QString> CreateAccountAside(const QString& email, const QString& password);
+    /// An account that the server ends by itself within minutes, and that holds its address against nobody. Fails as
+    /// `CreateAccount` does.
+    Future<QString> CreateThrowAwayAccount(const QString& email, const QString& password);
     /// Fails as `SignIn` does.
     Future<QString> SignInAside(const QString& email, const QString& password);
     /// Needs a token from the last few minutes.
@@ -94,7 +96,7 @@ private:
 
     ServerConnection& connection;
     DocumentStore& store;
-    const QString folder;
+    const NoteFolder& notes;
     std::optional<RememberedSignIn> signIn;
     /// The token of the account that is being deleted.
     QString deleting;

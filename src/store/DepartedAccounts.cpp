@@ -1,6 +1,5 @@
 #include "store/DepartedAccounts.h"
 
-#include <QDir>
 #include <QPointer>
 
 #include "platform/Log.h"
@@ -9,23 +8,21 @@
 
 namespace {
 
-constexpr auto filePrefix = "departed-";
+constexpr auto notePrefix = "departed-";
 
 }  // namespace
 
-DepartedAccounts::DepartedAccounts(ServerConnection& connection, QString folder, EndingSignIns& ending)
-    : connection(connection), folder(std::move(folder)), ending(ending) {
-    const QDir directory(this->folder);
-    for (const QString& name : directory.entryList({QString(filePrefix) + "*.json"}, QDir::Files)) {
-        const QString file = directory.filePath(name);
-        const auto signIn = RememberedSignIn::LoadFile(file);
-        if (!signIn || signIn->user.uid.isEmpty() || FileOf(signIn->user.uid) != file) {
-            RememberedSignIn::EraseFile(file);
+DepartedAccounts::DepartedAccounts(ServerConnection& connection, const NoteFolder& notes, EndingSignIns& ending)
+    : connection(connection), notes(notes), ending(ending) {
+    for (const QString& note : notes.Names(QString(notePrefix) + "*.json")) {
+        const auto signIn = RememberedSignIn::Read(notes, note);
+        if (!signIn || signIn->user.uid.isEmpty() || NoteOf(signIn->user.uid) != note) {
+            notes.Erase(note);
             continue;
         }
         auto departure = std::make_unique<Departure>();
         departure->signIn = *signIn;
-        departure->data = std::make_shared<AccountData>(this->folder, signIn->user.uid, connection);
+        departure->data = std::make_shared<AccountData>(notes.Path(), signIn->user.uid, connection);
         Begin(std::move(departure));
     }
 }
@@ -61,7 +58,8 @@ void DepartedAccounts::Add(const std::shared_ptr<AccountData>& data, const std::
     departure->signIn = signIn;
     departure->data = data;
     departure->held = held;
-    std::ignore = signIn.SaveFile(FileOf(signIn.user.uid));
+    // Without its note the queue is still sent in this run.
+    signIn.Keep(notes, NoteOf(signIn.user.uid), RememberedSignIn::currentNote);
     Begin(std::move(departure));
 }
 
@@ -80,7 +78,7 @@ void DepartedAccounts::Forget(const QString& uid) {
         departure->isRefused = true;
         std::ignore = departure->data->queue->Drop();
     }
-    RememberedSignIn::EraseFile(FileOf(uid));
+    notes.Erase(NoteOf(uid));
 }
 
 std::pair<std::shared_ptr<AccountData>, std::shared_ptr<AccountData>> DepartedAccounts::Reclaim(const QString& uid) {
@@ -88,9 +86,9 @@ std::pair<std::shared_ptr<AccountData>, std::shared_ptr<AccountData>> DepartedAc
     if (found == departures.end()) return {};
     const std::unique_ptr<Departure> departure = std::move(found->second);
     departures.erase(found);
-    // Handed over before its file goes, so that a crash between the two leaves it kept.
-    if (!departure->isRefused) ending.Add(departure->signIn);
-    RememberedSignIn::EraseFile(FileOf(uid));
+    // Its note is handed over, so that a crash at any moment leaves it kept.
+    if (!departure->isRefused) ending.End(departure->signIn, NoteOf(uid));
+    notes.Erase(NoteOf(uid));
     // The queue still sends through it until the store has taken the account back.
     if (departure->connection) departure->connection.release()->deleteLater();
     return {departure->data, departure->held.lock()};
@@ -147,8 +145,8 @@ void DepartedAccounts::Refuse(const QString& uid) {
         "[Store] The server refused the sign-in of an account that has signed out here: {0} queued writes of it "
         "are given up",
         departure->data->queue->Drop());
-    ending.Add(departure->signIn);
-    RememberedSignIn::EraseFile(FileOf(uid));
+    ending.End(departure->signIn, NoteOf(uid));
+    notes.Erase(NoteOf(uid));
     Check(uid);
 }
 
@@ -157,8 +155,8 @@ void DepartedAccounts::End(const QString& uid) {
     if (found == departures.end()) return;
     const std::unique_ptr<Departure> departure = std::move(found->second);
     departures.erase(found);
-    if (!departure->isRefused) ending.Add(departure->signIn);
-    RememberedSignIn::EraseFile(FileOf(uid));
+    if (!departure->isRefused) ending.End(departure->signIn, NoteOf(uid));
+    notes.Erase(NoteOf(uid));
 }
 
 DepartedAccounts::Departure* DepartedAccounts::Find(const QString& uid) const {
@@ -166,6 +164,6 @@ DepartedAccounts::Departure* DepartedAccounts::Find(const QString& uid) const {
     return found == departures.end() ? nullptr : found->second.get();
 }
 
-QString DepartedAccounts::FileOf(const QString& uid) const {
-    return folder + '/' + filePrefix + QUrl::toPercentEncoding(uid) + ".json";
+QString DepartedAccounts::NoteOf(const QString& uid) {
+    return notePrefix + QUrl::toPercentEncoding(uid) + ".json";
 }

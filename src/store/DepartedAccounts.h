@@ -13,12 +13,12 @@ class EndingSignIns;
 ///
 /// Each is sent, in order and once, under the account's own sign-in, on a connection that carries nothing else. Once
 /// its queue is empty and no work begun as the account is left, that sign-in is handed to `EndingSignIns`.
-/// Until then it is kept in a file of its own, as the current sign-in is, and taken up again at the next start. A
+/// Until then it is kept in a note of its own, as the current sign-in is, and taken up again at the next start. A
 /// sign-in that the server refuses takes its queue with it.
 class DepartedAccounts : public QObject {
 public:
     /// Takes up the queues that an earlier run left.
-    DepartedAccounts(ServerConnection& connection, QString folder, EndingSignIns& ending);
+    DepartedAccounts(ServerConnection& connection, const NoteFolder& notes, EndingSignIns& ending);
     ~DepartedAccounts() override;
 
     /// What the references made as `data` share. It does not keep `data`: the store does while the account is signed
@@ -27,7 +27,8 @@ public:
     /// What `Hold` gave for the account, while it is kept here; none otherwise.
     [[nodiscard]] std::shared_ptr<AccountData> Kept(const QString& uid) const;
 
-    /// `data` has just signed out by choice, and `held` is what `Hold` gave for it.
+    /// `data` has just signed out by choice, and `held` is what `Hold` gave for it. The note of the current sign-in
+    /// becomes its note, when it holds `signIn`.
     void Add(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held,
              const RememberedSignIn& signIn);
     /// `data`'s sign-in has been ended by the server. It is kept, with its queue refused, while work holds it.
@@ -60,10 +61,10 @@ private:
     void Refuse(const QString& uid);
     void End(const QString& uid);
     [[nodiscard]] Departure* Find(const QString& uid) const;
-    [[nodiscard]] QString FileOf(const QString& uid) const;
+    [[nodiscard]] static QString NoteOf(const QString& uid);
 
     ServerConnection& connection;
-    const QString folder;
+    const NoteFolder& notes;
     EndingSignIns& ending;
     std::map<QString, std::unique_ptr<Departure>> departures;
 };

@@ -27,11 +27,11 @@ void CheckSendable(const Write& write) {
 
 }  // namespace
 
-DocumentStore::DocumentStore(ServerConnection& connection, QString folder)
+DocumentStore::DocumentStore(ServerConnection& connection, const NoteFolder& notes)
     : connection(connection),
-      folder(std::move(folder)),
-      ending(std::make_unique<EndingSignIns>(connection, this->folder)),
-      departed(std::make_unique<DepartedAccounts>(connection, this->folder, *ending)),
+      notes(notes),
+      ending(std::make_unique<EndingSignIns>(connection, notes)),
+      departed(std::make_unique<DepartedAccounts>(connection, notes, *ending)),
       listeners(std::make_unique<SnapshotListeners>(*this, connection, account)),
       transactions(std::make_unique<TransactionRunner>(connection, account)) {}
 
@@ -57,7 +57,7 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
     connection.SetToken(token);
     const QString leftWith = std::exchange(this->token, token);
     if (account && account->uid == uid) {
-        if (leftWith != token) ending->Add({{uid, {}}, leftWith});
+        if (leftWith != token) ending->End({{uid, {}}, leftWith}, RememberedSignIn::currentNote);
         return;
     }
 
@@ -68,7 +68,7 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
         if (signedIn) {
             signedIn->queue->SendThrough(connection);
         } else {
-            signedIn = std::make_shared<AccountData>(folder, uid, connection);
+            signedIn = std::make_shared<AccountData>(notes.Path(), uid, connection);
         }
         if (!account) account = departed->Hold(signedIn);
     }
@@ -76,7 +76,7 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
     if (!previous) return;
     if (leaving != Leaving::ByChoice) {
         // A disabled account's sign-in would be good again once the account is enabled.
-        if (leaving == Leaving::Refused) ending->Add({{previous->uid, {}}, leftWith});
+        if (leaving == Leaving::Refused) ending->End({{previous->uid, {}}, leftWith}, RememberedSignIn::currentNote);
         departed->Retire(previousData, previous);
         return previous->queue->Refuse();
     }
@@ -85,7 +85,7 @@ void DocumentStore::SwitchAccount(const QString& uid, const QString& token, Leav
 
 void DocumentStore::EraseAccount(const QString& uid) {
     departed->Forget(uid);
-    AccountData::Erase(folder, uid);
+    AccountData::Erase(notes.Path(), uid);
 }
 
 std::shared_ptr<AccountData> DocumentStore::AccountOf(const AccountStore& owner) const {

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/TaskScope.h"
 #include "platform/AppService.h"
+#include "platform/NoteFolder.h"
 #include "store/AccountStore.h"
 #include "store/References.h"
 #include "store/StoreTransaction.h"
@@ -23,7 +24,8 @@ class TransactionRunner;
 ///     co_await student.Reference().Update({{"coins", student.Int("coins") + 10}});
 class DocumentStore : public AppService, public ActsForWhoeverIsSignedIn {
 public:
-    DocumentStore(ServerConnection& connection, QString folder);
+    /// Keeps the accounts' caches and queues in the folder of `notes`.
+    DocumentStore(ServerConnection& connection, const NoteFolder& notes);
     ~DocumentStore();
 
     [[nodiscard]] CollectionReference Collection(const QString& id) { return AccountStore(*this).Collection(id); }
@@ -80,7 +82,7 @@ private:
     Task<> ApplySignedOut(Write write);
 
     ServerConnection& connection;
-    const QString folder;
+    const NoteFolder& notes;
     /// None while signed out. What the references made as the account share (`DepartedAccounts::Hold`): it tells when
     /// the last of them has gone, and does not keep the account's data.
     std::shared_ptr<AccountData> account;

@@ -1,7 +1,6 @@
 #include "store/EndingSignIns.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QPointer>
 
 #include "platform/Log.h"
@@ -10,68 +9,66 @@
 
 namespace {
 
-constexpr auto filePrefix = "ending-";
+constexpr auto notePrefix = "ending-";
 
 }  // namespace
 
-EndingSignIns::EndingSignIns(ServerConnection& connection, QString folder)
-    : connection(connection), folder(std::move(folder)) {
-    const QDir directory(this->folder);
-    const QString current = RememberedSignIn::Load(this->folder).value_or(RememberedSignIn()).token;
-    for (const QString& name : directory.entryList({QString(filePrefix) + "*.json"}, QDir::Files)) {
-        const QString file = directory.filePath(name);
-        const auto signIn = RememberedSignIn::LoadFile(file);
+EndingSignIns::EndingSignIns(ServerConnection& connection, const NoteFolder& notes)
+    : connection(connection), notes(notes) {
+    const QString current =
+        RememberedSignIn::Read(notes, RememberedSignIn::currentNote).value_or(RememberedSignIn()).token;
+    for (const QString& note : notes.Names(QString(notePrefix) + "*.json")) {
+        const auto signIn = RememberedSignIn::Read(notes, note);
         // The current sign-in is still expected when the last run ended between taking it and dropping it here.
-        if (!signIn || FileOf(signIn->token) != file || signIn->token == current) {
-            RememberedSignIn::EraseFile(file);
+        if (!signIn || NoteOf(signIn->token) != note || signIn->token == current) {
+            notes.Erase(note);
             continue;
         }
-        tokens[file] = signIn->token;
+        tokens[note] = signIn->token;
     }
-    connect(&connection, &ServerConnection::ready, this, &EndingSignIns::EndAll);
-    EndAll();
+    connect(&connection, &ServerConnection::ready, this, &EndingSignIns::AskAll);
+    AskAll();
 }
 
-void EndingSignIns::Add(const RememberedSignIn& signIn) {
+void EndingSignIns::End(const RememberedSignIn& signIn, const QString& takingOver) {
     if (signIn.token.isEmpty()) return;
-    const QString file = FileOf(signIn.token);
-    // Without its file it is still ended in this run, when the server can be reached.
-    std::ignore = signIn.SaveFile(file);
-    tokens[file] = signIn.token;
-    expected.remove(file);
-    End(file);
+    const QString note = NoteOf(signIn.token);
+    // One that is expected has its note already. Without a note it is still ended in this run, when the server can be
+    // reached.
+    if (!expected.remove(note)) signIn.Keep(notes, note, takingOver);
+    tokens[note] = signIn.token;
+    Ask(note);
 }
 
 void EndingSignIns::Expect(const QString& token) {
-    const QString file = FileOf(token);
-    // Without its file it is ended in this run only, should the reply be lost.
-    std::ignore = RememberedSignIn{{}, token}.SaveFile(file);
-    tokens[file] = token;
-    expected.insert(file);
+    const QString note = NoteOf(token);
+    RememberedSignIn{{}, token}.Keep(notes, note);
+    tokens[note] = token;
+    expected.insert(note);
 }
 
 void EndingSignIns::Drop(const QString& token) {
-    const QString file = FileOf(token);
-    if (!expected.remove(file)) return;
-    tokens.erase(file);
-    RememberedSignIn::EraseFile(file);
+    const QString note = NoteOf(token);
+    if (!expected.remove(note)) return;
+    tokens.erase(note);
+    notes.Erase(note);
 }
 
-void EndingSignIns::EndAll() {
-    QStringList files;
-    for (const auto& [file, token] : tokens) files << file;
-    for (const QString& file : files) End(file);
+void EndingSignIns::AskAll() {
+    QStringList all;
+    for (const auto& [note, token] : tokens) all << note;
+    for (const QString& note : all) Ask(note);
 }
 
-void EndingSignIns::End(const QString& file) {
-    const auto found = tokens.find(file);
-    if (found == tokens.end() || asked.contains(file) || expected.contains(file)) return;
-    asked.insert(file);
+void EndingSignIns::Ask(const QString& note) {
+    const auto found = tokens.find(note);
+    if (found == tokens.end() || asked.contains(note) || expected.contains(note)) return;
+    asked.insert(note);
     using enum ServerConnection::WhenSilent;
     connection.Request(Requests::SignOut(found->second), Try)
-        .WhenDone([self = QPointer(this), file](const auto& reply) {
+        .WhenDone([self = QPointer(this), note](const auto& reply) {
             if (!self) return;
-            self->asked.remove(file);
+            self->asked.remove(note);
             try {
                 reply.Result();
             } catch (const ProtocolError& error) {
@@ -79,12 +76,12 @@ void EndingSignIns::End(const QString& file) {
                 if (error.Code() == ErrorCode::NoConnection || error.Code() == ErrorCode::StorageFailed) return;
                 Log::Error("[Auth] The server did not end a sign-in that this device has let go of: {0}", error.what());
             }
-            self->tokens.erase(file);
-            RememberedSignIn::EraseFile(file);
+            self->tokens.erase(note);
+            self->notes.Erase(note);
         });
 }
 
-QString EndingSignIns::FileOf(const QString& token) const {
+QString EndingSignIns::NoteOf(const QString& token) {
     const QByteArray digest = QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return folder + '/' + filePrefix + QString::fromLatin1(digest) + ".json";
+    return notePrefix + QString::fromLatin1(digest) + ".json";
 }

@@ -3,31 +3,28 @@
 #include <QJsonObject>
 #include <optional>
 
+#include "platform/NoteFolder.h"
+
 struct AuthUser {
     QString uid;
     QString email;
 };
 
-/// A sign-in, as it is kept between runs in a file that only its owner can read.
+/// A sign-in, as it is kept between runs in a note (see `NoteFolder`).
 struct RememberedSignIn {
     AuthUser user;
     QString token;
 
+    /// The note that keeps the current sign-in.
+    static inline const QString currentNote = "sign-in.json";
+
     /// Throws ProtocolError when a member is missing.
     [[nodiscard]] static RememberedSignIn FromJson(const QJsonObject& json);
 
-    // The current sign-in's file in `folder`.
-
-    /// None without a readable file.
-    [[nodiscard]] static std::optional<RememberedSignIn> Load(const QString& folder);
-    static void Erase(const QString& folder);
-    /// A failure is logged as an error: the sign-in then lasts for this run only.
-    void Save(const QString& folder) const;
-
-    // The same for any file.
-
-    [[nodiscard]] static std::optional<RememberedSignIn> LoadFile(const QString& file);
-    static void EraseFile(const QString& file);
-    /// True when it was saved.
-    [[nodiscard]] bool SaveFile(const QString& file) const;
+    /// None without a readable note of that name.
+    [[nodiscard]] static std::optional<RememberedSignIn> Read(const NoteFolder& notes, const QString& name);
+    /// Keeps it in the note `name`. When the note `takingOver` holds this very sign-in, that note is given the name
+    /// instead, which needs no room on the disk: so a sign-in that passes from one use to the next is kept also on a
+    /// full disk. False while the note is held until there is room.
+    bool Keep(const NoteFolder& notes, const QString& name, const QString& takingOver = {}) const;
 };

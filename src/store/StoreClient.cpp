@@ -16,7 +16,7 @@ QString MakePrivateFolder(const QString& dataFolder) {
 
 StoreClient::StoreClient(const QUrl& server, const QString& dataFolder, const Reachability& network,
                          const StoreOptions& options)
-    : folder(MakePrivateFolder(dataFolder)),
+    : notes(MakePrivateFolder(dataFolder)),
       connection(server, network, options),
-      store(connection, folder),
-      auth(connection, store, folder) {}
+      store(connection, notes),
+      auth(connection, store, notes) {}

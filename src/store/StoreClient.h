@@ -18,7 +18,7 @@ public:
     [[nodiscard]] bool IsBusy() const { return store.IsBusy() || auth.IsBusy(); }
 
 private:
-    const QString folder;
+    const NoteFolder notes;
     ServerConnection connection;
     DocumentStore store;
     AuthService auth;

@@ -82,6 +82,21 @@ TEST_F(FirstLogin, NeedsAPendingRecordAndItsTemporaryPassword) {
     }
 }
 
+TEST_F(FirstLogin, TakesTheRecordWhoseTemporaryPasswordItIsWhereTwoClassesHoldTheAddress) {
+    // Written by another client into a class that sorts first, with a classmate's own temporary password.
+    const QString otherPath = "classes/another-class/students/" + email;
+    server.Set(otherPath, StudentRecord::Pending("2026000009", "Joe Classmate", email, HashPassword("Joe12345"),
+                                                 device.clock.Now()));
+    LogIn(email, tempPassword);
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    EXPECT_EQ(StoredStudent()["name"], "Grace Hopper");
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    EXPECT_FALSE(server.Get(pendingPath));
+    EXPECT_EQ(Stored(otherPath)["name"], "Joe Classmate") << "the other record is left alone";
+}
+
 TEST_F(FirstLogin, RefusesABadPasswordAndAnEmailThatIsTaken) {
     LogIn(email, tempPassword);
     const std::tuple<QString, QString, QString> cases[] = {
@@ -249,6 +264,29 @@ TEST_F(FirstLogin, AnActivationCutOnceItsRecordReadsActiveLeavesEveryProgressRec
                   server.List(coursePath + '/' + chapter + "/lessons").keys())
             << chapter;
     }
+}
+
+TEST_F(FirstLogin, ARetryAfterTheAnswerToTheCommitWasLostOpensTheMenu) {
+    LogIn(email, tempPassword);
+    Type("newPasswordInput", "cobol1");
+    Type("confirmPasswordInput", "cobol1");
+    proxy.DelayReplies(std::chrono::milliseconds(30));
+    awaitsAnswers = false;
+    TapWithoutWaiting("changePasswordButton");
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
+    uid = GetServices().auth.CurrentUid();
+    ASSERT_TRUE(ProcessEventsUntil([this] { return server.Get(StudentPath()).has_value(); }));
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+    ExpectRefusal("Account creation failed. Please try again.");
+    GoOnline();
+    Tap("changePasswordButton");
+    WaitForScene(SceneName::menu);
+    EXPECT_EQ(StoredStudent()["status"], "active");
+    EXPECT_FALSE(server.Get(pendingPath));
+    ASSERT_EQ(server.List("activity_logs").size(), 1);
+    EXPECT_EQ(server.List("activity_logs").first()["performedBy"], uid);
 }
 
 TEST_F(FirstLogin, AnActivatedStudentWhoseLineDropsHearsNothingOfATemporaryPassword) {

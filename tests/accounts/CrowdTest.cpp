@@ -141,7 +141,7 @@ private:
         if (const auto* refusal = std::get_if<QString>(&found)) {
             if (*refusal == "Incorrect temporary password." || proof == AccountPassword) triesChosenPassword = false;
             // The record never landed after all: register again.
-            if (*refusal == "Invalid login credentials.") tempPassword.clear();
+            if (*refusal == noRegistrationText) tempPassword.clear();
             co_return Tell(*refusal);
         }
         const auto activation = std::make_shared<Activation>(std::get<Activation>(found));

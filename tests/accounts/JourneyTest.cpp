@@ -2,6 +2,7 @@
 #include <QUrlQuery>
 
 #include "accounts/AccountsTest.h"
+#include "accounts/signin/FirstLoginLookup.h"
 #include "app_support/QrCodes.h"
 #include "engine/elements/RawImage.h"
 
@@ -17,7 +18,9 @@ protected:
 
     void ExpectToReachTheMenu() {
         WaitForScene(SceneName::menu);
-        secrets << RememberedSignIn::Load(options.dataFolder + "/store").value().token;
+        secrets << RememberedSignIn::Read(NoteFolder(options.dataFolder + "/store"), RememberedSignIn::currentNote)
+                       .value()
+                       .token;
     }
 
     void WaitForLoad() {
@@ -130,7 +133,7 @@ TEST_F(Journey, FromAScannedClassCodeToADeletedAccount) {
 
     // Only the new e-mail and password let her in, and she finds what she saved.
     LogIn("grace@example.org", changedPassword);
-    EXPECT_EQ(TextOf("feedbackText"), "Invalid login credentials.");
+    EXPECT_EQ(TextOf("feedbackText"), noRegistrationText);
     LogIn("admiral@example.org", firstPassword);
     EXPECT_EQ(TextOf("feedbackText"), "Incorrect password. Please try again.");
     LogIn("admiral@example.org", changedPassword);
@@ -156,7 +159,7 @@ TEST_F(Journey, FromAScannedClassCodeToADeletedAccount) {
     Tap("confirmDeleteButton");
     WaitForScene(SceneName::login);
     LogIn("admiral@example.org", resetPassword);
-    EXPECT_EQ(TextOf("feedbackText"), "Invalid login credentials.");
+    EXPECT_EQ(TextOf("feedbackText"), noRegistrationText);
     EXPECT_FALSE(IsSignedIn());
     EXPECT_EQ(StoredStudent()["status"], "deleted");
 

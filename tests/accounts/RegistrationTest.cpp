@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsTest.h"
 #include "accounts/TemporaryPassword.h"
+#include "accounts/registration/UnansweredRegistrations.h"
 #include "app_support/QrCodes.h"
 #include "shell/widgets/StatusColors.h"
 
@@ -56,6 +57,22 @@ protected:
         GoOffline();
         ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
         awaitsAnswers = true;
+    }
+
+    /// Cuts the line while the pending record's write is on its way, so that the server never gets it.
+    void LoseTheRecordBeforeItReachesTheServer() {
+        const QString found = "[AddStudentToClass] Found classRef";
+        proxy.HoldRequests();
+        awaitsAnswers = false;
+        TapWithoutWaiting("regButton");
+        while (!log.Contains(found)) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.HeldRequestBytes() > 0 || log.Contains(found); }));
+            if (!log.Contains(found)) proxy.PassHeldRequest();
+        }
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() > 0; }));
+        GoOffline();
+        awaitsAnswers = true;
+        ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
     }
 
     const QString pendingPath = classPath + "/students/grace@example.org";
@@ -169,6 +186,55 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
     EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
 }
 
+TEST_F(Registration, AnAddressThatAnotherClassHoldsIsRefusedAndItsStudentActivatesAsUsual) {
+    const QString appFolder = options.dataFolder;
+    const QString classmatesFolder = folder.filePath("classmate");
+    const auto onDevice = [&](const QString& dataFolder) {
+        options.dataFolder = dataFolder;
+        Launch();
+    };
+    int student = 0;
+    // The other class sorts before hers, or after it; the classmate tries before her first sign-in, or after it.
+    for (const QString otherClass : {"a-first-class", "z-last-class"}) {
+        server.Set("classes/" + otherClass, {{"classCode", otherClass.toUpper()}, {"createdBy", "sample-teacher"}});
+        for (const bool isActivated : {false, true}) {
+            SCOPED_TRACE(Format("{0}, {1} her first sign-in", otherClass, isActivated ? "after" : "before"));
+            const Applicant her{.studentNumber = Format("20260001{0}", ++student).rightJustified(10, '0'),
+                                .email = Format("student{0}@example.org", student)};
+            const Applicant classmate{.studentNumber = Format("20260009{0}", student).rightJustified(10, '0'),
+                                      .fullName = "Joe Classmate",
+                                      .email = her.email,
+                                      .classCode = otherClass.toUpper()};
+            const auto activate = [&] {
+                onDevice(appFolder);
+                Open(SceneName::login);
+                LogIn(her.email, MailedPassword());
+                ChoosePassword("cobol1", "cobol1");
+                WaitForScene(SceneName::menu);
+                GetServices().auth.SignOut();
+            };
+            onDevice(appFolder);
+            Open(SceneName::registration);
+            Register(her);
+            ASSERT_EQ(TextOf("feedbackText"), registeredText);
+            if (isActivated) activate();
+
+            onDevice(classmatesFolder);
+            Open(SceneName::registration);
+            Register(classmate);
+            EXPECT_EQ(TextOf("feedbackText"), "Email already registered in another class");
+            EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
+            if (student == 1) Review("register-taken-elsewhere");
+            EXPECT_TRUE(server.List("classes/" + otherClass + "/students").isEmpty());
+            if (!isActivated) activate();
+
+            const QString herUid = Await(GetServices().auth.SignIn(her.email, "cobol1")).uid;
+            EXPECT_EQ(Stored(classPath + "/students/" + herUid)["studentNumber"], her.studentNumber);
+            GetServices().auth.SignOut();
+        }
+    }
+}
+
 TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedBeforeTheNextTest) {
     FillIn({});
     LoseTheLineOnceTheThrowAwayAccountIsMade();
@@ -203,6 +269,35 @@ TEST_F(Registration, AThrowAwayAccountThatTheLineLeftIsDeletedAtTheNextStart) {
     Open(SceneName::registration);
     Register({});
     EXPECT_EQ(TextOf("feedbackText"), registeredText);
+}
+
+TEST_F(Registration, ADeviceThatVanishesMidTestBlocksNobody) {
+    const QString firstDevice = options.dataFolder;
+    FillIn({});
+    LoseTheLineOnceTheThrowAwayAccountIsMade();
+    ASSERT_TRUE(HasAccount("grace@example.org"));
+    GoOnline();
+
+    // A borrowed tablet that is never started again; she goes on on her own phone.
+    options.dataFolder = folder.filePath("her-phone");
+    Launch();
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), registeredText);
+    Open(SceneName::login);
+    LogIn("grace@example.org", MailedPassword());
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    uid = GetServices().auth.CurrentUid();
+    EXPECT_EQ(StoredStudent()["status"], "active");
+
+    // Long afterwards the tablet is started after all.
+    device.clock.Advance(60 * 60);
+    options.dataFolder = firstDevice;
+    Launch();
+    Settle();
+    EXPECT_FALSE(ContentOf(leftovers).contains("grace"));
+    EXPECT_EQ(server.WrongPasswordsOf(uid), 0) << "its throw-away password is not tried on her account";
 }
 
 TEST_F(Registration, AThrowAwayAccountAskedForLateIsNeverMadeAndItsNoteOutlastsTheNextTests) {
@@ -254,6 +349,36 @@ TEST_F(Registration, AThrowAwayAccountAskedForLateIsNeverMadeAndItsNoteOutlastsT
         EXPECT_FALSE(HasAccount(next.email)) << next.email;
         EXPECT_EQ(notedPassword(held.email), "");
     }
+}
+
+TEST_F(Registration, TheNoteOfAThrowAwayAccountEndsWithTheActivation) {
+    FillIn({});
+    // The request that makes the throw-away account is held back and outlives the line.
+    proxy.HoldRequests();
+    awaitsAnswers = false;
+    TapWithoutWaiting("regButton");
+    while (!QFile::exists(leftovers)) {
+        ASSERT_TRUE(ProcessEventsUntil([&] { return proxy.HeldRequestBytes() > 0 || QFile::exists(leftovers); }));
+        if (!QFile::exists(leftovers)) proxy.PassHeldRequest();
+    }
+    ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() > 0; }));
+    GoOffline();
+    awaitsAnswers = true;
+    Settle();
+    GoOnline();
+    Tap("regButton");
+    ASSERT_EQ(TextOf("feedbackText"), registeredText);
+    ASSERT_TRUE(ContentOf(leftovers).contains("grace")) << "while the request is on its way";
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", MailedPassword());
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    EXPECT_FALSE(ContentOf(leftovers).contains("grace"));
+    const QString graceUid = GetServices().auth.CurrentUid();
+    Launch();
+    Settle();
+    EXPECT_EQ(server.WrongPasswordsOf(graceUid), 0) << "no other password is tried on her account";
 }
 
 TEST_F(Registration, AThrowAwayAccountThatCannotBeNotedIsNeverMade) {
@@ -312,7 +437,55 @@ TEST_F(Registration, ARecordWhoseAnswerWasLostStillTellsThePasswordThatNoMailBro
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::error);
     Review("register-lost-answer");
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
-    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "the password has been shown";
+}
+
+TEST_F(Registration, WithoutAMailServiceTheScreenShowsThePasswordAgainUntilTheActivation) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    Register({});
+    const QString password = TextOf("feedbackText").right(8);
+    ASSERT_EQ(TextOf("feedbackText"), mailFailedText + password);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("regButton");
+        EXPECT_EQ(TextOf("feedbackText"), UnansweredRegistrations::shownAgainText + password) << tap;
+    }
+    // A classmate who types her address on this device learns nothing.
+    Register({.studentNumber = "2026000009", .fullName = "Joe Classmate"});
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", password);
+    ChoosePassword("cobol1", "cobol1");
+    WaitForScene(SceneName::menu);
+    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8()));
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "Email already registered in this class");
+}
+
+TEST_F(Registration, ARecordThatNeverReachedTheServerTellsTheStudentToRegisterAgain) {
+    options.mailApiBaseUrl.clear();
+    Launch();
+    Open(SceneName::registration);
+    FillIn({});
+    LoseTheRecordBeforeItReachesTheServer();
+    const QString password = TextOf("feedbackText").right(8);
+    EXPECT_THAT(TextOf("feedbackText").toStdString(),
+                MatchesRegex("No connection to the server: .*\n" + mailFailedText.toStdString() + ".{8}"));
+    GoOnline();
+    ASSERT_FALSE(server.Get(pendingPath));
+
+    Open(SceneName::login);
+    LogIn("grace@example.org", password);
+    EXPECT_EQ(TextOf("feedbackText"),
+              "Invalid login credentials.\nIf you have registered, your registration did not "
+              "reach the class: please register again.");
+    Review("login-register-again");
+    Open(SceneName::registration);
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), mailFailedText + TextOf("feedbackText").right(8));
+    EXPECT_TRUE(server.Get(pendingPath));
 }
 
 TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRecord) {
@@ -331,12 +504,12 @@ TEST_F(Registration, RegisteringAgainAfterALostAnswerShowsThePasswordOfItsOwnRec
     EXPECT_EQ(ColorOf("feedbackText"), StatusColor::success);
     Review("register-shown-again");
     EXPECT_EQ(Stored(pendingPath)["tempPassword"], HashPassword(password));
-    EXPECT_FALSE(ContentOf(unanswered).contains(password.toUtf8())) << "shown once";
     EXPECT_FALSE(log.Contains(password));
 
     Tap("regButton");
-    EXPECT_TRUE(
-        ProcessEventsUntil([this] { return TextOf("feedbackText") == "Email already registered in this class"; }));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return IsEnabled("regButton"); }));
+    EXPECT_EQ(TextOf("feedbackText"), "You have registered already. Your temporary password is: " + password)
+        << "until the account is activated";
     awaitsAnswers = true;
     AnswerMail(500);
 }

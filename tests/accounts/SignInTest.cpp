@@ -1,4 +1,5 @@
 #include "accounts/AccountsTest.h"
+#include "accounts/signin/FirstLoginLookup.h"
 #include "accounts/signin/LoginManager.h"
 #include "shell/widgets/StatusColors.h"
 
@@ -38,7 +39,7 @@ TEST_F(SigningIn, SaysWhatIsWrongWithTheCredentials) {
     const std::tuple<QString, QString, QString> cases[] = {
         {studentEmail, "  ", "Please fill in all fields."},
         {"Ada <ada@example.org>", studentPassword, "Please enter a valid email address."},
-        {"nobody@example.org", studentPassword, "Invalid login credentials."},
+        {"nobody@example.org", studentPassword, noRegistrationText},
         {"a/b@example.org", studentPassword, "Failed to verify account. Please try again."},
         {studentEmail, "wrong-password", "Incorrect password. Please try again."},
     };
@@ -69,10 +70,10 @@ TEST_F(SigningIn, ABusyServerIsNoLockOut) {
 
 TEST_F(SigningIn, AnAccountThatTheClassDoesNotAdmitEndsSignedOut) {
     const std::pair<Fields, QString> cases[] = {
-        {{{"status", "active"}, {"isActive", false}, {"role", "Player"}}, "Invalid login credentials."},
+        {{{"status", "active"}, {"isActive", false}, {"role", "Player"}}, noRegistrationText},
         {{{"status", "active"}, {"isActive", true}, {"role", "Teacher"}}, "Invalid Credentials."},
-        {{{"status", "deleted"}, {"isActive", true}, {"role", "Player"}}, "Invalid login credentials."},
-        {{{"role", "Player"}}, "Invalid login credentials."},
+        {{{"status", "deleted"}, {"isActive", true}, {"role", "Player"}}, noRegistrationText},
+        {{{"role", "Player"}}, noRegistrationText},
     };
     for (const auto& [record, refusal] : cases) {
         server.Set(StudentPath(), record);

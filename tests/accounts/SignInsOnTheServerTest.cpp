@@ -158,6 +158,9 @@ TEST_F(SignInsOnTheServer, ASignInThatTheServerEndsIsASignOut) {
             step.end(GetServices().auth.CurrentUser()->email);
             if (isOffline) GoOnline();
             WaitForScene(SceneName::login);
+            Settle();
+            EXPECT_EQ(TextOf("feedbackText"), "Session expired. Please log in again.");
+            if (students == 1) Review("login-session-expired");
             EXPECT_FALSE(GetServices().auth.CurrentUser());
             EXPECT_FALSE(GetServices().settings.HasKey(LocalBalances::coinsKey));
             EXPECT_FALSE(GetServices().settings.HasKey(LocalBalances::xpKey));

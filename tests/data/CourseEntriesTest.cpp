@@ -21,10 +21,10 @@ TEST(CourseEntries, NumbersInIdsCompareByValueAndTiesByText) {
     for (const QStringList& order : orders) {
         for (const QStringList& start : {order, QStringList(order.rbegin(), order.rend())}) {
             QStringList sorted = start;
-            std::ranges::sort(sorted, ComesBefore);
+            std::ranges::sort(sorted, CourseEntries::ComesBefore);
             EXPECT_EQ(sorted, order);
         }
-        for (const QString& id : order) EXPECT_FALSE(ComesBefore(id, id)) << id.toStdString();
+        for (const QString& id : order) EXPECT_FALSE(CourseEntries::ComesBefore(id, id)) << id.toStdString();
     }
 }
 

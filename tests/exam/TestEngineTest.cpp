@@ -1,3 +1,6 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "app_support/QuestionRecords.h"
 #include "app_support/TestTaking.h"
 
@@ -414,6 +417,25 @@ TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARest
     OpenChapter("First Steps");
     EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
     EXPECT_EQ(StoredProgress(), 45);
+}
+
+TEST_F(Tests, AnOfflineRetakeNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate) {
+    RetakeThePretestOffline();
+    WaitUntil([&] { return GetServices().background.IsIdle(); });
+    // An older version kept the chapters to work out again as a list in the stored settings.
+    const NoteFolder& notes = GetServices().folder.Notes();
+    const QByteArray note = notes.Read("progress-rechecks.json").value();
+    GetServices().settings.SetString("progressRechecks",
+                                     QJsonDocument(QJsonDocument::fromJson(note)["chapters"].toArray()).toJson());
+    GetServices().settings.Save();
+    notes.Erase("progress-rechecks.json");
+
+    Launch();
+    GoOnline();
+    WaitUntil([&] { return StoredProgress() == 35; });
+    OpenChapter("First Steps");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+    EXPECT_FALSE(GetServices().settings.HasKey("progressRechecks"));
 }
 
 TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {

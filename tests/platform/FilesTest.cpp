@@ -7,6 +7,8 @@
 
 #include "platform/Pictures.h"
 #include "platform/StoredSettings.h"
+#include "support/Await.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
 
@@ -55,6 +57,49 @@ TEST(DataFolder, RefusesOtherPlacesAndReportsAFailedWrite) {
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.Read("picture"), "old");
     EXPECT_EQ(log.Lines(Log::Level::Error).size(), 2);
+}
+
+TEST(NoteFolder, HoldsANoteThatTheDiskRefusesUntilThereIsRoomAndMovesOneWithoutRoom) {
+    const QTemporaryDir temporary;
+    const auto onDisk = [&](const QString& name) -> std::optional<QByteArray> {
+        QFile file(temporary.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
+    };
+    LogCapture log;
+    const NoteFolder notes(temporary.path(), std::chrono::milliseconds(10));
+    ASSERT_TRUE(notes.Write("sign-in.json", "ada"));
+    ASSERT_TRUE(notes.Write("older.json", "old"));
+    OnAFullDisk([&] {
+        EXPECT_TRUE(notes.Move("sign-in.json", "departed.json")) << "a move needs no room";
+        EXPECT_FALSE(notes.Write("older.json", "new"));
+        EXPECT_FALSE(notes.Write("added.json", "added"));
+        EXPECT_FALSE(notes.Write("added.json", "added again"));
+        EXPECT_FALSE(notes.Move("added.json", "moved.json"));
+    });
+    EXPECT_EQ(onDisk("departed.json"), "ada");
+    EXPECT_FALSE(onDisk("sign-in.json"));
+    EXPECT_EQ(onDisk("older.json"), "old") << "whole or not at all";
+    EXPECT_EQ(notes.Read("older.json"), "new");
+    EXPECT_EQ(notes.Read("moved.json"), "added again");
+    EXPECT_FALSE(notes.Read("added.json"));
+    EXPECT_THAT(notes.Names("*.json"), testing::UnorderedElementsAre("departed.json", "older.json", "moved.json"));
+    EXPECT_EQ(log.Count("It is kept in memory and written once there is room"), 2) << "once for each note";
+
+    ASSERT_TRUE(ProcessEventsUntil([&] { return onDisk("moved.json").has_value(); }));
+    EXPECT_EQ(onDisk("moved.json"), "added again");
+    EXPECT_EQ(onDisk("older.json"), "new");
+    EXPECT_FALSE(onDisk("added.json"));
+    EXPECT_EQ(log.Count("now that there is room"), 2);
+    EXPECT_FALSE(QFile::permissions(temporary.filePath("moved.json")) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_THAT(log.Lines(Log::Level::Error).filter("lost"), testing::IsEmpty());
+
+    // An app that ends before there is room says what it loses.
+    OnAFullDisk([&] {
+        const NoteFolder ending(temporary.path());
+        ending.Write("last.json", "x");
+    });
+    EXPECT_TRUE(log.Contains(temporary.filePath("last.json") + " is lost"));
 }
 
 QByteArray Encoded(QSize size, const char* format) {

@@ -1,4 +1,5 @@
 #include "play/PlayFixture.h"
+#include "support/FullDisk.h"
 
 using testing::ElementsAre;
 
@@ -125,4 +126,32 @@ TEST_F(SharedTablet, AWinWhoseSaveBeginsAfterItsStudentHasSignedOutAddsNothingTo
     WaitUntil([&] { return IsAllDelivered(); }, "her saves");
     EXPECT_EQ(LocalBalances(), "-1/-1");
     EXPECT_EQ(StoredBalances(), "110/50");
+}
+
+TEST_F(SharedTablet, AnOfflineWinOfAStudentWhoSignsOutOnAFullDiskArrivesAfterARestart) {
+    const QString ada = uid;
+    OpenTheLevelList();
+    StartLevel(1);
+    AnswerRightly();
+    Tap("winHomeButton");
+    GoOffline();
+    OpenTheLevelList();
+    StartLevel(2);
+    AnswerRightly();
+    Tap("winHomeButton");
+    Open(SceneName::profileSettings);
+    OnAFullDisk([&] {
+        Tap("logoutButton");
+        WaitForScene(SceneName::login);
+        // A battery that runs out, before there is room again.
+        app.reset();
+    });
+
+    // Before the line is back.
+    Launch();
+    EXPECT_FALSE(GetServices().auth.CurrentUser()) << "the sign-out holds";
+    GoOnline();
+    WaitUntil([&] { return IsAllDelivered(); }, "her queued win");
+    EXPECT_THAT(StoredWins(), ElementsAre("hello-1:3", "hello-2:3"));
+    EXPECT_EQ(server.SignInsOf(ada), 0);
 }

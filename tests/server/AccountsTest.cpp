@@ -237,6 +237,42 @@ TEST_F(AccountTimes, WrongPasswordsLockOneAccountForAWhile) {
     EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
 }
 
+TEST_F(AccountTimes, AThrowAwayAccountEndsByItselfAndKeepsItsAddressFromNobody) {
+    const auto throwAway = [&](const QString& email) {
+        return session.Ask(CreateThrowAwayAccount(email, "probe-password", SignInToken::New()))["token"].toString();
+    };
+    const auto accountsOf = [&](const QString& email) {
+        return server.database.Run("SELECT COUNT(*) FROM accounts WHERE email = ?", {email})[0][0].toInt();
+    };
+    // The device that made it can sign in to delete it, until it ends.
+    const QString first = throwAway("cy@x");
+    EXPECT_EQ(Outcome(SignIn("cy@x", "probe-password")), "ok");
+    server.now.seconds += Server::ThrowAwayAccounts::lastsFor - 1;
+    EXPECT_EQ(Outcome(SignIn("cy@x", "probe-password")), "ok");
+    server.now.seconds += 1;
+    EXPECT_EQ(Outcome(SignIn("cy@x", "probe-password")), "user-not-found");
+    EXPECT_EQ(Outcome(Reload(first)), "ok") << "gone only at the next sweep";
+    session.Ask(CreateAccount("someone@x", "password"));
+    EXPECT_EQ(accountsOf("cy@x"), 0);
+    EXPECT_EQ(Outcome(Reload(first)), "unauthenticated");
+
+    // A new account of either kind takes the address of one that has not ended yet.
+    const QString second = throwAway("dee@x");
+    const QString third = throwAway("dee@x");
+    EXPECT_EQ(Outcome(Reload(second)), "unauthenticated");
+    EXPECT_EQ(Outcome(CreateAccount("dee@x", "her-own-password")), "ok");
+    EXPECT_EQ(Outcome(Reload(third)), "unauthenticated");
+    EXPECT_EQ(accountsOf("dee@x"), 1);
+
+    // A real account is never taken, nor ended.
+    EXPECT_EQ(Outcome(CreateThrowAwayAccount("ada@x", "probe-password", SignInToken::New())), "email-in-use");
+    server.now.seconds += 24 * 60 * 60;
+    session.Ask(CreateAccount("later@x", "password"));
+    EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");
+    EXPECT_EQ(Outcome(SignIn("dee@x", "her-own-password")), "ok");
+    EXPECT_EQ(Outcome(CreateAccount("ada@x", "password")), "email-in-use");
+}
+
 TEST_F(AccountTimes, ChangesNeedARecentProofWithTheSameToken) {
     server.now.seconds += 6 * 60;
     EXPECT_EQ(Outcome(SignIn("ada@x", "password")), "ok");

@@ -29,6 +29,25 @@ TEST_P(Commands, ExportGivesBackWhatImportTook) {
     EXPECT_EQ(copy.List("classes").size(), 1);
 }
 
+TEST_P(Commands, DeleteAnAccountByItsAddressAndLeaveItsRecords) {
+    const QString uid = server.AddAccount("ada@x", "password");
+    server.Set("classes/c/students/" + uid, {{"email", "ada@x"}});
+    RawClient ada(server.Url());
+    const QString token = ada.Call(Requests::SignIn("ada@x", "password"))["token"].toString();
+
+    const auto deleted = server.Command({"delete-account", " Ada@X "});
+    EXPECT_EQ(deleted.exitCode, 0) << deleted.errors;
+    EXPECT_EQ(deleted.output, "Deleted the account of ada@x\n");
+    EXPECT_EQ(ada.Outcome(Requests::Hello(token)), "unauthenticated");
+    EXPECT_EQ(ada.Outcome(Requests::SignIn("ada@x", "password")), "user-not-found");
+    EXPECT_TRUE(server.Get("classes/c/students/" + uid));
+    EXPECT_EQ(ada.Outcome(Requests::CreateAccount("ada@x", "new-password")), "ok") << "the address is free";
+
+    const auto unknown = server.Command({"delete-account", "nobody@x"});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_THAT(unknown.errors.toStdString(), HasSubstr("no account"));
+}
+
 TEST_P(Commands, ExportAndDeleteTakeATreeAndNotItsNamesakes) {
     server.Import({{"a/b", {}},
                    {"a/b/c/d", {}},

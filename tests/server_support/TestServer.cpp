@@ -78,22 +78,30 @@ QString TestServer::Log() const {
 }
 
 int TestServer::SignInsOf(const QString& uid) const {
-    if (options.backend != Backend::Sqlite) throw std::logic_error("SignInsOf reads the SQLite database");
-    int count = -1;
+    return ReadNumber("SELECT COUNT(*) FROM sign_ins WHERE uid = ?", uid);
+}
+
+int TestServer::WrongPasswordsOf(const QString& uid) const {
+    return ReadNumber("SELECT failures FROM accounts WHERE uid = ?", uid);
+}
+
+int TestServer::ReadNumber(const QString& statement, const QString& value) const {
+    if (options.backend != Backend::Sqlite) throw std::logic_error("Only the SQLite database can be read");
+    int number = -1;
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "sign-ins");
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "reading");
         database.setDatabaseName(folder.filePath("data/tavimo.db"));
         database.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (database.open()) {
             QSqlQuery query(database);
-            query.prepare("SELECT COUNT(*) FROM sign_ins WHERE uid = ?");
-            query.addBindValue(uid);
-            if (query.exec() && query.next()) count = query.value(0).toInt();
+            query.prepare(statement);
+            query.addBindValue(value);
+            if (query.exec() && query.next()) number = query.value(0).toInt();
         }
     }
-    QSqlDatabase::removeDatabase("sign-ins");
-    if (count < 0) throw std::logic_error("Cannot read the server's sign-ins");
-    return count;
+    QSqlDatabase::removeDatabase("reading");
+    if (number < 0) throw std::logic_error("Cannot read the server's database");
+    return number;
 }
 
 void TestServer::Set(const QString& path, const Fields& fields) {

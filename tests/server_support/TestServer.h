@@ -58,6 +58,8 @@ public:
     void SetDisabled(const QString& email, bool disabled);
     /// How many sign-ins of the account the server would still take, read from its database. SQLite only.
     [[nodiscard]] int SignInsOf(const QString& uid) const;
+    /// The wrong passwords given in a row for the account, read the same way.
+    [[nodiscard]] int WrongPasswordsOf(const QString& uid) const;
     /// Puts a file among the slides, and returns its address.
     QUrl AddSlide(const QString& name, const QByteArray& bytes) const;
     [[nodiscard]] RawClient& Teacher();
@@ -77,6 +79,8 @@ public:
 
 private:
     void Apply(const QList<Write>& writes);
+    /// The whole number that the statement reads from the SQLite database with `value` bound.
+    [[nodiscard]] int ReadNumber(const QString& statement, const QString& value) const;
 
     TestServerOptions options;
     QTemporaryDir folder;

@@ -46,8 +46,10 @@ protected:
             return false;
         }
     }
+    /// The store's notes, as the disk has them.
+    [[nodiscard]] NoteFolder StoreNotes() const { return NoteFolder(device.folder.filePath("store")); }
     [[nodiscard]] QString CurrentToken() const {
-        return RememberedSignIn::Load(device.folder.filePath("store")).value_or(RememberedSignIn()).token;
+        return RememberedSignIn::Read(StoreNotes(), RememberedSignIn::currentNote).value_or(RememberedSignIn()).token;
     }
 
     LogCapture log;

@@ -88,7 +88,7 @@ protected:
     }
     /// Whether the server still takes the token that the device keeps for Ada.
     [[nodiscard]] bool TakesAdasKeptToken() {
-        const auto kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath());
+        const auto kept = RememberedSignIn::Read(StoreNotes(), KeptSignIns().value(0).fileName());
         return kept && Takes(kept->token);
     }
     void SignOutWithAWriteQueued() {
@@ -128,7 +128,7 @@ TEST_P(DepartedQueues, EndTheirSignInOnceNoWorkOfTheAccountIsLeft) {
     EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()).has_value(); }));
     ASSERT_TRUE(TakesAdasKeptToken()) << "the reference may still write";
     const QString keptFile = KeptSignIns().value(0).filePath();
-    const auto kept = RememberedSignIn::LoadFile(keptFile);
+    const auto kept = RememberedSignIn::Read(StoreNotes(), QFileInfo(keptFile).fileName());
 
     queuedAsAda.reset();
     EXPECT_TRUE(ProcessEventsUntil([&] { return KeptSignIns().isEmpty(); }));
@@ -176,7 +176,7 @@ TEST_P(DepartedQueues, ComeBackWithTheirAccountWhenItSignsInAgain) {
 TEST_P(DepartedQueues, EndTheirKeptSignInWhenTheAccountTakesItsQueueBackAlsoOnALineThatFailsThen) {
     std::optional<DocumentReference> queuedAsAda = Student();
     SignOutWithAWriteQueued();
-    const QString kept = RememberedSignIn::LoadFile(KeptSignIns().value(0).filePath()).value().token;
+    const QString kept = RememberedSignIn::Read(StoreNotes(), KeptSignIns().value(0).fileName()).value().token;
     device.proxy.Restore();
     EXPECT_TRUE(ProcessEventsUntil([&] { return OnServer(Student()) == Fields{{"coins", 1}, {"xp", 2}}; }));
     Await(device.Document("classes/7b").Get());
@@ -193,7 +193,7 @@ TEST_P(DepartedQueues, EndTheirKeptSignInWhenTheAccountTakesItsQueueBackAlsoOnAL
 
     device.network.SetReachable(true);
     EXPECT_TRUE(ProcessEventsUntil([&] { return !Takes(kept); }));
-    EXPECT_TRUE(Takes(RememberedSignIn::Load(device.folder.filePath("store"))->token));
+    EXPECT_TRUE(Takes(RememberedSignIn::Read(StoreNotes(), RememberedSignIn::currentNote)->token));
     queuedAsAda.reset();
     EXPECT_EQ(Await(Student().Get(Source::Server)).AllFields(), (Fields{{"coins", 1}, {"xp", 2}}));
 }

@@ -59,7 +59,6 @@ Task<> RegisterManager::Register(RegistrationForm form) {
             co_await Enrol(form);
         } else if (const auto tempPassword = co_await PasswordOfOwnRecord(*refusal, form)) {
             ShowStatus(UnansweredRegistrations::shownAgainText + *tempPassword, StatusColor::success, true);
-            UnansweredRegistrations::Forget(needs->folder, form.email);
         } else {
             ShowStatus(*refusal, StatusColor::error);
         }

@@ -19,17 +19,22 @@ bool HoldsStudentNumber(const QuerySnapshot& students, const QString& studentNum
         students, [&](const DocumentSnapshot& student) { return student.Get("studentNumber") == studentNumber; });
 }
 
-/// Whether a class with another code holds the number. Not knowing does not stop a registration.
-Task<bool> CheckStudentNumberInAllClasses(AccountStore store, QString studentNumber, QString classCode) {
+/// Whether a class with another code holds the number, or the address too: one address is one student, whose first
+/// sign-in would otherwise meet two records of it. Not knowing does not stop a registration.
+Task<Refusal> CheckStudentNumberInAllClasses(AccountStore store, RegistrationForm form) {
     try {
         for (const DocumentSnapshot& other : co_await Paths::Classes(store).Get()) {
-            if (other.Get("classCode") == classCode) continue;
-            if (HoldsStudentNumber(co_await Paths::Students(other.Reference()).Get(), studentNumber)) co_return true;
+            if (other.Get("classCode") == form.classCode) continue;
+            const QuerySnapshot students = co_await Paths::Students(other.Reference()).Get();
+            if (HoldsEmail(students, form.email)) co_return emailTakenElsewhereText;
+            if (HoldsStudentNumber(students, form.studentNumber)) {
+                co_return "Student number already registered in another class";
+            }
         }
     } catch (const Failure& failure) {
         Log::Error("Error checking student number in all classes: {0}", failure.what());
     }
-    co_return false;
+    co_return std::nullopt;
 }
 
 }  // namespace
@@ -49,10 +54,7 @@ Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form) {
         if (HoldsStudentNumber(students, form.studentNumber)) {
             co_return "Student number already registered in this class";
         }
-        if (co_await CheckStudentNumberInAllClasses(store, form.studentNumber, form.classCode)) {
-            co_return "Student number already registered in another class";
-        }
-        co_return std::nullopt;
+        co_return co_await CheckStudentNumberInAllClasses(store, form);
     } catch (const Failure& failure) {
         Log::Error("Error checking for duplicates: {0}", failure.what());
         co_return "Error checking for duplicates";

@@ -8,8 +8,9 @@ using Refusal = std::optional<QString>;
 
 inline constexpr auto classNotFoundText = "Class code not found";
 inline constexpr auto emailTakenText = "Email already registered in this class";
+inline constexpr auto emailTakenElsewhereText = "Email already registered in another class";
 
 Task<std::optional<DocumentReference>> FindClassByCode(AccountStore store, QString classCode);
 
-/// The class exists, the e-mail is new to it, and the student number is new to every class.
+/// The class exists, and the e-mail and the student number are new to every class.
 Task<Refusal> CheckForDuplicate(AccountStore store, RegistrationForm form);

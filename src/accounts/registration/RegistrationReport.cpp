@@ -19,6 +19,5 @@ std::optional<RegistrationReport::Line> RegistrationReport::StatusLine() const {
 }
 
 bool RegistrationReport::IsPasswordSettled() const {
-    const auto line = StatusLine();
-    return (line && line->holdsPassword) || mail == Mail::Sent || (record && !record->mayHavePendingRecord);
+    return mail == Mail::Sent || (record && !record->mayHavePendingRecord);
 }

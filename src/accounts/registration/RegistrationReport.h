@@ -16,7 +16,9 @@ struct RegistrationReport {
 
     /// None while there is nothing to tell yet.
     [[nodiscard]] std::optional<Line> StatusLine() const;
-    /// Whether the student has the password, or it is good for nothing: the device need not keep it any longer.
+    /// Whether the student has the password by mail, or it is good for nothing: the device need not keep it any longer.
+    /// One that was only shown on the screen stays noted until the activation, since the student may not have written
+    /// it down.
     [[nodiscard]] bool IsPasswordSettled() const;
 
     QString tempPassword;

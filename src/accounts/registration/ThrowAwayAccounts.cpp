@@ -6,6 +6,7 @@
 #include "accounts/BusyServer.h"
 #include "platform/Log.h"
 #include "platform/NoteFile.h"
+#include "protocol/Messages.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ struct ThrowAway {
 };
 
 NoteFile Notes(const DataFolder& folder) {
-    return {folder, "throw-away-accounts.json", "accounts"};
+    return {folder.Notes(), "throw-away-accounts.json", "accounts"};
 }
 
 QList<ThrowAway> Noted(const DataFolder& folder) {
     QList<ThrowAway> accounts;
-    for (const QJsonObject& entry : Notes(folder).Entries()) accounts << ThrowAway::From(entry);
+    for (const QJsonObject& entry : Notes(folder).ReadAndMend()) accounts << ThrowAway::From(entry);
     return accounts;
 }
 
@@ -48,6 +49,12 @@ std::optional<ThrowAway> NotedFor(const DataFolder& folder, const QString& email
 
 void Forget(const DataFolder& folder, const ThrowAway& account) {
     Notes(folder).Remove([&](const QJsonObject& entry) { return ThrowAway::From(entry) == account; });
+}
+
+/// Whether the server has ended the account by itself, so that no sign-in need be tried on the address, which may
+/// have a real account by now. Its sweep comes within half a minute of the end.
+bool HasSurelyEnded(const ThrowAway& account, const Clock& clock) {
+    return account.notedAt.secsTo(clock.Now()) > unansweredSeconds + Requests::throwAwayAccountSeconds + 60;
 }
 
 /// Whether a request of the test that noted the account could still make it.
@@ -70,15 +77,18 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     // whichever of the two makes it, the device can delete it.
     const std::optional<ThrowAway> earlier = NotedFor(folder, email);
     const ThrowAway account = earlier ? *earlier : ThrowAway{email, probePassword, clock.Now()};
-    // An account that is not noted could never be deleted.
-    if (!earlier && !Notes(folder).Add(account.ToJson())) co_return errorText;
+    // An account that is not noted on the disk could never be deleted after a restart.
+    if (!earlier && !Notes(folder).Add(account.ToJson())) {
+        Forget(folder, account);
+        co_return errorText;
+    }
 
     QString token;
     try {
         // With an earlier test noted, a sign-in to see is safe. (Else it would count as a wrong password against the
         // owner of the address.)
         token = co_await MakeAccount<QString>(
-            [&auth, account] { return auth.CreateAccountAside(account.email, account.password); },
+            [&auth, account] { return auth.CreateThrowAwayAccount(account.email, account.password); },
             [&auth, account] { return auth.SignInAside(account.email, account.password); }, earlier.has_value());
     } catch (const ProtocolError& failure) {
         // Without an answer the account may have been made.
@@ -99,8 +109,16 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     co_return std::nullopt;
 }
 
+void ForgetThrowAwayAccountsOf(const DataFolder& folder, const QString& email) {
+    Notes(folder).RemoveWith("email", email);
+}
+
 Task<> DeleteLeftOverProbes(AuthService& auth, DataFolder& folder, Clock& clock) {
     for (const ThrowAway& account : Noted(folder)) {
+        if (HasSurelyEnded(account, clock)) {
+            Forget(folder, account);
+            continue;
+        }
         try {
             co_await auth.DeleteAccountAside(co_await auth.SignInAside(account.email, account.password));
             Log::Info("Deleted the throw-away account of {0}", account.email);

@@ -11,7 +11,7 @@ namespace UnansweredRegistrations {
 namespace {
 
 NoteFile Notes(const DataFolder& folder) {
-    return {folder, "unanswered-registrations.json", "registrations"};
+    return {folder.Notes(), "unanswered-registrations.json", "registrations"};
 }
 
 }  // namespace
@@ -34,8 +34,17 @@ Task<std::optional<QString>> PasswordOfOwnRecord(AccountStore store, DataFolder&
         const auto classRef = co_await FindClassByCode(store, form.classCode);
         if (!classRef) co_return std::nullopt;
         const DocumentSnapshot record = co_await Paths::Students(*classRef).Document(form.email).Get();
-        // Another registration of the address, on another device, has its own password.
-        if (record.Get("tempPassword") != HashPassword(tempPassword)) co_return std::nullopt;
+        // Activated elsewhere, or taken away by the teacher.
+        if (!record.Exists()) {
+            Forget(folder, form.email);
+            co_return std::nullopt;
+        }
+        // Another registration of the address, on another device, has its own password; and a classmate on this
+        // device who types the address alone learns nothing.
+        if (record.Get("tempPassword") != HashPassword(tempPassword) ||
+            record.Get("studentNumber") != form.studentNumber) {
+            co_return std::nullopt;
+        }
         Log::Info("The record of {0} is the one that an earlier registration on this device wrote", form.email);
         co_return tempPassword;
     } catch (const Failure& failure) {

@@ -7,7 +7,7 @@ namespace BegunActivations {
 namespace {
 
 NoteFile Notes(const DataFolder& folder) {
-    return {folder, "begun-activations.json", "activations"};
+    return {folder.Notes(), "begun-activations.json", "activations"};
 }
 
 }  // namespace

@@ -36,6 +36,23 @@ std::optional<QString> RefusalOf(const DocumentSnapshot& student, const QString&
     return std::nullopt;
 }
 
+bool HoldsTemporaryPassword(const DocumentSnapshot& student, const QString& password) {
+    const Value storedHash = student.Get("tempPassword");
+    return IsSet(student.Get("firstLogin")) && storedHash.IsText() && HashPassword(password) == storedHash.AsText();
+}
+
+/// The pending record whose temporary password this is, else the first one of the address. Records of two classes may
+/// hold one address (made before registration refused that, or by another client), and the first sign-in must never
+/// make the account for the other student's record.
+Task<std::optional<Enrolment>> FindPendingRecord(StudentLookup& lookup, QString password, PasswordProof proof) {
+    std::optional<Enrolment> first;
+    while (auto found = co_await lookup.Next([](const QString& id) { Log::Info("Checking class: {0}", id); })) {
+        if (proof != PasswordProof::None || HoldsTemporaryPassword(found->student, password)) co_return found;
+        if (!first) first = std::move(found);
+    }
+    co_return first;
+}
+
 }  // namespace
 
 Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, QString email, QString password,
@@ -43,10 +60,10 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
     try {
         StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), email);
         Log::Info("Searching through {0} classes for student with email: {1}", lookup.ClassCount(), email);
-        const auto found = co_await lookup.Next([](const QString& id) { Log::Info("Checking class: {0}", id); });
+        const auto found = co_await FindPendingRecord(lookup, password, proof);
         if (!found) {
             Log::Warning("No student account found with email: {0}", email);
-            co_return "Invalid login credentials.";
+            co_return noRegistrationText;
         }
         Log::Info("Student document found in class: {0}", found->classRecord.Id());
         const QString classCode = found->classRecord.Require("classCode").AsText();
@@ -66,10 +83,11 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
 
 Task<bool> IsPendingTemporaryPassword(DocumentStore& store, QString email, QString password) {
     try {
-        const std::optional<Enrolment> found = co_await FindStudent(AccountStore(store), email);
-        if (!found || !IsSet(found->student.Get("firstLogin"))) co_return false;
-        const Value storedHash = found->student.Get("tempPassword");
-        co_return storedHash.IsText() && HashPassword(password) == storedHash.AsText();
+        StudentLookup lookup = co_await StudentLookup::Begin(AccountStore(store), email);
+        while (const auto found = co_await lookup.Next()) {
+            if (HoldsTemporaryPassword(found->student, password)) co_return true;
+        }
+        co_return false;
     } catch (const Failure& failure) {
         Log::Error("Error looking for a pending record: {0}", failure.what());
         co_return false;

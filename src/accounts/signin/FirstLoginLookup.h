@@ -23,5 +23,11 @@ Task<std::variant<Activation, QString>> LookUpFirstLogin(DocumentStore& store, Q
 /// Whether the password is the temporary one of the e-mail's pending record, which is still there. Never fails.
 Task<bool> IsPendingTemporaryPassword(DocumentStore& store, QString email, QString password);
 
+/// Also what a student meets whose registration was cut before its record reached the server, after the screen or the
+/// mail had given the temporary password.
+inline constexpr auto noRegistrationText =
+    "Invalid login credentials.\nIf you have registered, your registration did not reach the class: please register "
+    "again.";
+
 inline constexpr auto signInWithChosenPasswordText =
     "Your account has been created. Please sign in with the password you chose.";

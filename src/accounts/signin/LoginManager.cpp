@@ -50,6 +50,9 @@ Task<> LoginManager::CheckServices() {
         ShowLoginPanel();
         Log::Info("Services are ready.");
         feedbackText.SetText({});
+        // Why the student is here, when something else sent them.
+        if (const QString notice = needs->notice.Take(); !notice.isEmpty())
+            feedbackText.SetText(notice, StatusColor::error);
     } catch (const std::exception& failure) {
         Log::Error("Initialization failed: {0}", failure.what());
         Log::Error("Stack trace: {0}", CatchSite());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/SignOut.h"
 #include "accounts/signin/Activation.h"
 #include "accounts/signin/SignInChecks.h"
 #include "engine/Behaviour.h"
@@ -19,6 +20,7 @@ public:
         DataFolder& folder;
         BackgroundWork& background;
         Clock& clock;
+        SignInNotice& notice;
     };
 
     ELEMENT(Panel, loginPanel)

@@ -5,16 +5,22 @@
 
 #include "course/topics/ChapterProgress.h"
 #include "platform/Log.h"
+#include "platform/NoteFile.h"
 
 namespace {
 
-constexpr auto notesKey = "progressRechecks";
+NoteFile RechecksNote(const DataFolder& folder) {
+    return {folder.Notes(), "progress-rechecks.json", "chapters"};
+}
+
+/// Where an older version kept the notes, as a JSON list in one setting.
+constexpr auto oldSettingsKey = "progressRechecks";
 
 }  // namespace
 
-ProgressRechecks::ProgressRechecks(StoredSettings& settings, DocumentStore& store, const AuthService& auth,
-                                   BackgroundWork& background, const Clock& clock)
-    : settings(settings), store(store), auth(auth), background(background), clock(clock) {}
+ProgressRechecks::ProgressRechecks(const DataFolder& folder, StoredSettings& settings, DocumentStore& store,
+                                   const AuthService& auth, BackgroundWork& background, const Clock& clock)
+    : folder(folder), settings(settings), store(store), auth(auth), background(background), clock(clock) {}
 
 void ProgressRechecks::Note(const StudentCourse& course, const QString& adminChapterId,
                             const QString& globalChapterId) {
@@ -88,31 +94,35 @@ QString ProgressRechecks::KeyOf(const Entry& note) {
 std::map<QString, ProgressRechecks::Entry>& ProgressRechecks::Notes() {
     if (notes) return *notes;
     notes.emplace();
-    for (const QJsonValue& entry : QJsonDocument::fromJson(settings.GetString(notesKey).toUtf8()).array()) {
-        const QJsonObject fields = entry.toObject();
-        const Entry note{.uid = fields["uid"].toString(),
-                         .classDocId = fields["classDocId"].toString(),
-                         .adminId = fields["adminId"].toString(),
-                         .adminChapterId = fields["adminChapterId"].toString(),
-                         .globalChapterId = fields["globalChapterId"].toString()};
-        notes->emplace(KeyOf(note), note);
+    for (const QJsonObject& fields : RechecksNote(folder).ReadAndMend()) Add(fields);
+    if (settings.HasKey(oldSettingsKey)) {
+        for (const QJsonValue& fields : QJsonDocument::fromJson(settings.GetString(oldSettingsKey).toUtf8()).array()) {
+            Add(fields.toObject());
+        }
+        Save();
+        settings.DeleteKey(oldSettingsKey);
+        settings.Save();
     }
     return *notes;
 }
 
+void ProgressRechecks::Add(const QJsonObject& fields) {
+    const Entry note{.uid = fields["uid"].toString(),
+                     .classDocId = fields["classDocId"].toString(),
+                     .adminId = fields["adminId"].toString(),
+                     .adminChapterId = fields["adminChapterId"].toString(),
+                     .globalChapterId = fields["globalChapterId"].toString()};
+    notes->emplace(KeyOf(note), note);
+}
+
 void ProgressRechecks::Save() {
-    QJsonArray entries;
+    QList<QJsonObject> entries;
     for (const auto& [key, note] : *notes) {
-        entries.append(QJsonObject{{"uid", note.uid},
-                                   {"classDocId", note.classDocId},
-                                   {"adminId", note.adminId},
-                                   {"adminChapterId", note.adminChapterId},
-                                   {"globalChapterId", note.globalChapterId}});
+        entries << QJsonObject{{"uid", note.uid},
+                               {"classDocId", note.classDocId},
+                               {"adminId", note.adminId},
+                               {"adminChapterId", note.adminChapterId},
+                               {"globalChapterId", note.globalChapterId}};
     }
-    if (entries.isEmpty()) {
-        settings.DeleteKey(notesKey);
-    } else {
-        settings.SetString(notesKey, QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
-    }
-    settings.Save();
+    RechecksNote(folder).Keep(entries);
 }

@@ -5,17 +5,19 @@
 #include "course/common/StudentCourse.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/StoredSettings.h"
 #include "store/AuthService.h"
 
 /// The chapters whose stored progress was worked out without some of the student's records (lesson progress, test
 /// results), which could not be read for want of the server. Each is worked out again once they can be read: when the
 /// student's queued writes have reached the server, or when the chapter's progress is next shown. So a test taken
-/// offline ends with the progress that it would have stored online. Kept on the device, for each student, across
-/// restarts.
+/// offline ends with the progress that it would have stored online. Kept in a note on the device, for each student,
+/// across restarts.
 class ProgressRechecks : public AppService {
 public:
-    ProgressRechecks(StoredSettings& settings, DocumentStore& store, const AuthService& auth,
+    /// `settings` may still hold the notes of an older version, which move to the note at the first read.
+    ProgressRechecks(const DataFolder& folder, StoredSettings& settings, DocumentStore& store, const AuthService& auth,
                      BackgroundWork& background, const Clock& clock);
 
     /// By the save that stored such a progress.
@@ -39,16 +41,18 @@ private:
     [[nodiscard]] static Entry NoteOf(const StudentCourse& course, const QString& adminChapterId);
     [[nodiscard]] static QString KeyOf(const Entry& note);
     [[nodiscard]] std::map<QString, Entry>& Notes();
+    void Add(const QJsonObject& fields);
     void Save();
     Future<> Start(const StudentCourse& course, const Entry& note);
     Task<> RecheckOnceDelivered(QString uid);
 
+    const DataFolder& folder;
     StoredSettings& settings;
     DocumentStore& store;
     const AuthService& auth;
     BackgroundWork& background;
     const Clock& clock;
-    /// By key, once read from the stored settings.
+    /// By key, once read from the note.
     std::optional<std::map<QString, Entry>> notes;
     std::map<QString, Future<>> running;
     /// The students whose queued writes are waited for.

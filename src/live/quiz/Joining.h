@@ -25,4 +25,8 @@ Task<GameSession> JoinSession(
 
 /// Reads a session that the student has joined, and gives the student's record a score if it has none. `playerName` is
 /// for the log. Fails as `JoinSession` does.
+///
+/// Unlike the join it reads as the screens do, from the cache when the server cannot be reached: it follows a join that
+/// found the session open on the server a moment ago, and the session's listeners follow the server from then on. The
+/// score is an update, not a transaction, since an update never makes a record that the join did not make.
 Task<GameSession> LoadJoinedSession(DocumentStore& store, QString sessionId, QString uid, QString playerName);

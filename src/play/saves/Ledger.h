@@ -16,7 +16,8 @@ Task<int> InitializePlayerStats(Player player);
 Task<int> DeductCoinsForHint(Player player, int coinsToDeduct, int playerCoins);
 Task<> SaveLevelCompletion(Player player, int xpGained, int coinsGained);
 /// The record notes each lesson whose bonus it holds, and a lesson pays it once: false when this one was paid already,
-/// or cannot be paid for want of the record or of the lesson's ids.
+/// or cannot be paid for want of the record or of the lesson's ids. True also when the write fails: the bonus is then
+/// paid into the balance on the device alone, as it is for a player without a record, and the panel says so.
 Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins);
 /// Reads the balance again after a write; it stays `playerCoins` without the record.
 Task<int> UpdateLocalPlayerStats(Player player, int playerCoins);
