@@ -12,8 +12,15 @@ struct ChapterProgressRecord {
         return snapshot.Has("progress") ? std::optional(static_cast<float>(snapshot.Double("progress"))) : std::nullopt;
     }
 
+    /// Replaces what is stored.
     [[nodiscard]] static Fields FieldsFor(float progress, const QDateTime& now) {
         return {{"progress", progress}, {"updatedAt", now}};
+    }
+
+    /// To be merged: the server keeps the larger of this and what it holds, so a device whose copy of the records is
+    /// older never lowers what another one stored.
+    [[nodiscard]] static Fields FieldsForRaise(float progress, const QDateTime& now) {
+        return {{"progress", Value::Maximum(progress)}, {"updatedAt", now}};
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDir>
-#include <QLockFile>
 #include <optional>
 
 #include "platform/AppService.h"
@@ -11,9 +10,11 @@
 /// one cache and one write queue.
 class DataFolder : public AppService {
 public:
-    /// Makes the folder, for its owner alone, when it is missing, and holds it until the end. A folder that an app left
-    /// behind when it crashed is taken over. Throws `Failure` when another app holds it, or when it cannot be made.
+    /// Makes the folder, for its owner alone, when it is missing, and holds it until the end. A folder that no running
+    /// app holds is taken over, whatever its lock file holds. Throws `Failure` when another app holds it, or when it
+    /// cannot be made.
     explicit DataFolder(const QString& path);
+    ~DataFolder();
 
     [[nodiscard]] QString Path() const { return folder.absolutePath(); }
 
@@ -26,8 +27,11 @@ public:
     [[nodiscard]] const NoteFolder& Notes() const { return notes; }
 
 private:
+    void Hold();
+
     QDir folder;
-    /// Names the process that holds the folder, which lets the next app tell whether that one is still running.
-    QLockFile holder;
+    /// Open for as long as the app runs, with an advisory lock on it that the system lets go of when the process ends,
+    /// however it ends: so neither a crash nor a power cut, which may leave the file empty, locks a student out.
+    int holder = -1;
     NoteFolder notes;
 };

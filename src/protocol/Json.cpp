@@ -79,6 +79,16 @@ Value DecodeUnion(const QJsonValue& json, int depth) {
     return Value::ArrayUnion(DecodeArray(json, depth));
 }
 
+Value DecodeIncrement(const QJsonValue& json) {
+    if (!QCborValue::fromJsonValue(json).isInteger()) throw ProtocolError::Invalid("$increment takes a whole number");
+    return Value::Increment(json.toInteger());
+}
+
+Value DecodeMaximum(const QJsonValue& json) {
+    if (!json.isDouble()) throw ProtocolError::Invalid("$maximum takes a number");
+    return Value::Maximum(json.toDouble());
+}
+
 Value DecodeTagged(const QString& tag, const QJsonValue& content, int depth, Sentinels sentinels) {
     if (tag == u"$timestamp") {
         if (const auto time = Timestamp::Parse(content.toString())) return *time;
@@ -90,6 +100,8 @@ Value DecodeTagged(const QString& tag, const QJsonValue& content, int depth, Sen
         if (tag == u"$delete") return Value::DeleteField();
         if (tag == u"$serverTimestamp") return Value::ServerTimestamp();
         if (tag == u"$arrayUnion") return DecodeUnion(content, depth);
+        if (tag == u"$increment") return DecodeIncrement(content);
+        if (tag == u"$maximum") return DecodeMaximum(content);
     }
     throw ProtocolError::Invalid(tag.left(80) + " is not allowed here");
 }
@@ -150,6 +162,10 @@ QJsonValue Json::Encode(const Value& value) {
         return Tagged("$serverTimestamp", true);
     case Value::Type::ArrayUnion:
         return Tagged("$arrayUnion", EncodeArray(value.UnionElements()));
+    case Value::Type::Increment:
+        return Tagged("$increment", value.IncrementBy());
+    case Value::Type::Maximum:
+        return Tagged("$maximum", value.MaximumOf());
     }
     Q_UNREACHABLE();
 }

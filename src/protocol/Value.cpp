@@ -11,8 +11,8 @@ namespace {
 
 std::string Described(Value::Type type) {
     constexpr const char* names[] = {
-        "null",     "a boolean", "an integer",       "a double",           "a text",        "a timestamp",
-        "an array", "a map",     "a field deletion", "a server timestamp", "an array union"};
+        "null",  "a boolean",        "an integer",         "a double",       "a text",       "a timestamp", "an array",
+        "a map", "a field deletion", "a server timestamp", "an array union", "an increment", "a maximum"};
     return names[static_cast<int>(type)];
 }
 
@@ -36,6 +36,14 @@ Value Value::ServerTimestamp() {
 
 Value Value::ArrayUnion(Array elements) {
     return {Type::ArrayUnion, std::move(elements)};
+}
+
+Value Value::Increment(qint64 by) {
+    return {Type::Increment, by};
+}
+
+Value Value::Maximum(double number) {
+    return {Type::Maximum, number};
 }
 
 QString Value::TypeName() const {
@@ -84,6 +92,14 @@ Fields Value::AsMap() const {
 
 Array Value::UnionElements() const {
     return Expect<Array>(Type::ArrayUnion);
+}
+
+qint64 Value::IncrementBy() const {
+    return Expect<qint64>(Type::Increment);
+}
+
+double Value::MaximumOf() const {
+    return Expect<double>(Type::Maximum);
 }
 
 QString Value::ToText() const {

@@ -25,7 +25,7 @@ public:
 /// What a field holds. Cheap to copy.
 class Value {
 public:
-    /// The last three are sentinels: instructions that stand as a top-level field of a write and are never stored.
+    /// The last five are sentinels: instructions that stand as a top-level field of a write and are never stored.
     enum class Type {
         Null,
         Bool,
@@ -37,7 +37,9 @@ public:
         Map,
         DeleteField,
         ServerTimestamp,
-        ArrayUnion
+        ArrayUnion,
+        Increment,
+        Maximum
     };
 
     Value() = default;
@@ -63,6 +65,11 @@ public:
     [[nodiscard]] static Value ServerTimestamp();
     /// Appends those of `elements` that the stored array does not hold yet.
     [[nodiscard]] static Value ArrayUnion(Array elements);
+    /// Adds `by` to the stored whole number (0 when there is none), ending between 0 and the largest 32-bit integer: a
+    /// balance that two devices change at once loses neither change.
+    [[nodiscard]] static Value Increment(qint64 by);
+    /// Keeps the larger of the stored number and `number`: a value that is only ever raised.
+    [[nodiscard]] static Value Maximum(double number);
 
     [[nodiscard]] Type GetType() const { return type; }
     /// "an array", for messages.
@@ -90,6 +97,10 @@ public:
     [[nodiscard]] Fields AsMap() const;
     /// The elements of an ArrayUnion.
     [[nodiscard]] Array UnionElements() const;
+    /// The amount of an Increment.
+    [[nodiscard]] qint64 IncrementBy() const;
+    /// The number of a Maximum.
+    [[nodiscard]] double MaximumOf() const;
 
     /// The text form of any value: a text as it is, "True", "42", "0.5", "" for null, JSON for an array or a map.
     [[nodiscard]] QString ToText() const;

@@ -18,6 +18,9 @@ struct Write {
     Kind kind;
     DocumentPath path;
     Fields fields;
+    /// Names a field of `fields` that is an ArrayUnion: unless that union adds an element, the write changes nothing.
+    /// So a payment noted in the same document is made once, whatever the writer knew of it.
+    QString onlyIfUnionAdds;
 
     /// The document after this write; no value stands for a missing document. `now` fills the server timestamps.
     /// Throws ProtocolError (NotFound) for an update of a missing document.

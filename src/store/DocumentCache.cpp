@@ -61,8 +61,8 @@ void DocumentCache::Remember(const Query& query, const QList<DocumentState>& ans
 void DocumentCache::RememberHeard(const Path& path, const QList<DocumentState>& whole, qint64 heardUpTo) {
     Attempt([&] {
         if (!Path::NamesDocument(path.Text())) return PutAnswer({CollectionPath::Parse(path.Text())}, whole, heardUpTo);
-        const DocumentPath document = DocumentPath::Parse(path.Text());
-        if (storedVersions.value(document, -1) <= heardUpTo) Put(whole.value(0, DocumentState{document}));
+        const DocumentState heard = whole.value(0, DocumentState{DocumentPath::Parse(path.Text())});
+        if (!IsOlderThanStored(heard, heardUpTo)) Put(heard);
     });
 }
 
@@ -83,16 +83,17 @@ void DocumentCache::Attempt(const std::function<void()>& work) {
 }
 
 void DocumentCache::PutAnswer(const Query& query, const QList<DocumentState>& answer, qint64 knownUpTo) {
-    // Versions grow across all documents, so one that this run has had in a later version is newer than the answer.
-    const auto isNewer = [&](const DocumentPath& document) { return storedVersions.value(document, -1) > knownUpTo; };
     database.InTransaction([&] {
         QSet<DocumentPath> listed;
         for (const DocumentState& document : answer) {
-            if (!isNewer(document.path)) Put(document);
+            if (!IsOlderThanStored(document, knownUpTo)) Put(document);
             listed.insert(document.path);
         }
         for (const DocumentState& known : ExistingIn(query.collection)) {
-            if (listed.contains(known.path) || !query.Matches(*known.fields) || isNewer(known.path)) continue;
+            if (listed.contains(known.path) || !query.Matches(*known.fields) ||
+                IsOlderThanStored({known.path}, knownUpTo)) {
+                continue;
+            }
             // A document that has left a filtered answer may be gone, or only have changed.
             query.where.isEmpty() ? Put({known.path}) : Forget(known.path);
         }
@@ -116,6 +117,12 @@ QList<DocumentState> DocumentCache::ExistingIn(const CollectionPath& collection)
         documents.append(StateOf(collection.Document(row[0].toString()), row[1]));
     }
     return documents;
+}
+
+bool DocumentCache::IsOlderThanStored(const DocumentState& document, qint64 knownUpTo) const {
+    // Versions grow across all documents. A document that exists carries its own; of one that does not, it is known
+    // only that it was missing as of `knownUpTo`.
+    return storedVersions.value(document.path, -1) > (document.fields ? document.version : knownUpTo);
 }
 
 void DocumentCache::Put(const DocumentState& document) {

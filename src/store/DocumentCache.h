@@ -20,7 +20,7 @@ public:
     void Remember(const DocumentState& document);
     void Remember(const Query& query, const QList<DocumentState>& answer);
     /// What a listener knows: the whole truth about a document or a collection, as of the newest version that it has
-    /// heard of. A document that the cache has had since in a later version keeps that.
+    /// heard of. A document that the cache has had in a later version than the listener holds keeps that.
     void RememberHeard(const Path& path, const QList<DocumentState>& whole, qint64 heardUpTo);
     /// After a commit, whose reply holds those of the written documents that the account may read.
     void RememberCommit(const QList<Write>& writes, const QList<DocumentState>& written);
@@ -28,8 +28,11 @@ public:
 private:
     /// Logs a failure of `work`, which then has had no effect.
     void Attempt(const std::function<void()>& work);
-    /// Leaves the documents that it has had in versions later than `knownUpTo`.
+    /// Leaves the documents that it has had in later versions than the answer holds, or than `knownUpTo` for those that
+    /// the answer leaves out.
     void PutAnswer(const Query& query, const QList<DocumentState>& answer, qint64 knownUpTo);
+    /// Whether this run has had the document in a later version. A missing one is as of `knownUpTo`.
+    [[nodiscard]] bool IsOlderThanStored(const DocumentState& document, qint64 knownUpTo) const;
     [[nodiscard]] bool WasAnswered(const Query& query);
     [[nodiscard]] QList<DocumentState> ExistingIn(const CollectionPath& collection);
     void Put(const DocumentState& document);

@@ -49,9 +49,9 @@ Future<DocumentSnapshot> DocumentReference::Get(Source source) const {
     });
 }
 
-Future<> DocumentReference::Apply(Write::Kind kind, const Fields& fields) const {
+Future<> DocumentReference::Apply(Write::Kind kind, const Fields& fields, const QString& onlyIfUnionAdds) const {
     return Begin<void>([&] {
-        const Write write{kind, Checked(), fields};
+        const Write write{kind, Checked(), fields, onlyIfUnionAdds};
         return owner.store->Apply(owner, write);
     });
 }

@@ -68,7 +68,8 @@ public:
 
     // A write ends when the server has it. Without the server it ends when it is in the queue on disk, from where it
     // is applied exactly once later on; signed out, it then fails. A top-level field may be `Value::DeleteField()`,
-    // `Value::ServerTimestamp()` or `Value::ArrayUnion(...)`.
+    // `Value::ServerTimestamp()`, `Value::ArrayUnion(...)`, `Value::Increment(...)` or `Value::Maximum(...)`, which the
+    // server applies to what it holds.
 
     /// Replaces the whole document.
     Future<> Set(const Fields& fields) const { return Apply(Write::Kind::Set, fields); }
@@ -76,6 +77,11 @@ public:
     Future<> Merge(const Fields& fields) const { return Apply(Write::Kind::Merge, fields); }
     /// Replaces the named fields, and fails when the document is missing.
     Future<> Update(const Fields& fields) const { return Apply(Write::Kind::Update, fields); }
+    /// As `Update`, but changes nothing unless the ArrayUnion of the field `noted` adds an element: what the same write
+    /// notes there is done once on the server, whatever this device knew.
+    Future<> UpdateOnce(const Fields& fields, const QString& noted) const {
+        return Apply(Write::Kind::Update, fields, noted);
+    }
     /// Leaves the document's sub-collections.
     Future<> Delete() const { return Apply(Write::Kind::Delete, {}); }
 
@@ -88,7 +94,7 @@ private:
     friend class StoreTransaction;
 
     [[nodiscard]] DocumentPath Checked() const { return DocumentPath::Parse(ValidPath()); }
-    Future<> Apply(Write::Kind kind, const Fields& fields) const;
+    Future<> Apply(Write::Kind kind, const Fields& fields, const QString& onlyIfUnionAdds = {}) const;
 };
 
 class StoreQuery;

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "support/Await.h"
 
@@ -79,7 +80,39 @@ TEST(OneAppPerFolder, ASecondAppSaysThatTheFolderIsInUseAndACrashedAppsFolderIsT
     EXPECT_NE(Content(lock), holder);
     third.Quit();
     EXPECT_EQ(third.End(), 0) << third.Said().toStdString();
-    EXPECT_FALSE(QFile::exists(lock));
+    AppProcess fourth(folder);
+    EXPECT_TRUE(fourth.ComesUp()) << "after a clean end: " << fourth.Said().toStdString();
+}
+
+// What a power cut, a copied folder or a damaged card may leave where the lock was. No running app holds any of them.
+TEST(OneAppPerFolder, ALockThatNoRunningAppHoldsIsTakenOverWhateverItHolds) {
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> leftovers = {
+        {"an empty file", [](const QString& lock) { QFile(lock).open(QIODevice::WriteOnly); }},
+        {"another machine's lock",
+         [](const QString& lock) {
+             QFile file(lock);
+             file.open(QIODevice::WriteOnly);
+             file.write("1\ntavimo\nother-tablet\n0123456789abcdef\n");
+         }},
+        {"a file that nobody may read",
+         [](const QString& lock) {
+             QFile file(lock);
+             file.open(QIODevice::WriteOnly);
+             file.write("garbage");
+             file.setPermissions({});
+         }},
+        {"a folder", [](const QString& lock) { QDir().mkpath(lock + "/inside"); }},
+    };
+    for (const auto& [what, leave] : leftovers) {
+        const QTemporaryDir temporary;
+        const QString folder = temporary.filePath("data");
+        QDir().mkpath(folder);
+        leave(folder + "/in-use.lock");
+        AppProcess app(folder);
+        EXPECT_TRUE(app.ComesUp()) << what << ": " << app.Said().toStdString();
+        AppProcess second(folder);
+        EXPECT_EQ(second.End(), EXIT_FAILURE) << what << ": the lock is held again";
+    }
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ void ClassTest::SignOut() {
     Open(SceneName::login);
 }
 
+void ClassTest::UseDevice(const QString& name) {
+    options.dataFolder = folder.filePath(name == "phone" ? "app" : name);
+    Launch();
+    if (device.network.IsReachable()) SignIn();
+    if (GetServices().auth.CurrentUid() != uid)
+        throw std::logic_error("She is not signed in on the " + name.toStdString());
+}
+
 bool ClassTest::IsAllDelivered() const {
     const QStringList kept = QDir(options.dataFolder + "/store").entryList({"departed-*.json", "ending-*.json"});
     return kept.isEmpty() && GetServices().background.IsIdle() && !GetServices().client.IsBusy();

@@ -24,6 +24,9 @@ protected:
     void SignInAnother(const QString& name);
     /// Signs out as the settings screen does it, and opens the sign-in screen.
     void SignOut();
+    /// Goes on as the student on one of her devices, each with a data folder, and so a cache and a queue, of its own:
+    /// "phone" is the one that the test began on. Offline, the device keeps the sign-in that it had.
+    void UseDevice(const QString& name);
     /// Whether no save runs, the store is idle, and no queue or sign-in of a student who has signed out is left.
     [[nodiscard]] bool IsAllDelivered() const;
     /// When the next student signs in, in `SignOutDuringASave`: at once, or else not at all.

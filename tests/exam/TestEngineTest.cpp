@@ -46,6 +46,22 @@ protected:
         FinishTest();
     }
     double StoredProgress() { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(); }
+    /// Her pre-test and a win in each lesson are on the server. This device reads the post-test's questions online
+    /// and saves it offline, without ever having asked for her post-test results: it stores 50, where an online save
+    /// stores 75.
+    void TakeThePosttestOffline() {
+        StoreResult("first-steps", "pretest");
+        StoreWins("unit-1", "hello", 2);
+        StoreWins("unit-1", "output", 1);
+        OpenChapter("First Steps");
+        StartTest("posttestCard");
+        FinishTest([&] {
+            const QStringList counter = TextOf("currentItem").split(u'/');
+            if (counter.first() == counter.last()) GoOffline();
+            AnswerRightly();
+        });
+        WaitUntil([&] { return GetServices().background.IsIdle(); });
+    }
 
     void ExpectEndedUnsaved() {
         EXPECT_TRUE(IsShown("testNotAvailable"));
@@ -192,9 +208,10 @@ TEST_F(Tests, ArabicLiteralsStayInTheirPlaceInEveryKindAndAreRecordedAsWritten) 
             Tap("submitButton");
         } else {
             EXPECT_THAT(DrawnSentenceRows(), ElementsAre("@ << \"مرحبا\";"));
-            for (const Element& chip : FindAll("wordChip")) {
-                EXPECT_THAT(DrawnLines(Label::FirstIn(chip)), ElementsAre(TextOf(chip)));
-            }
+            // The colon ends the Arabic word, so it stands at its left.
+            QStringList chips;
+            for (const Element& chip : FindAll("wordChip")) chips << DrawnLines(Label::FirstIn(chip));
+            EXPECT_THAT(chips, ElementsAre("std::cout", "\":المجموع\" 2"));
             AnswerRightly();
             Review("test-arabic-sentence");
         }
@@ -369,6 +386,35 @@ TEST_F(Tests, APretestFinishedOfflineStoresTheProgressThatItWouldOnline) {
     EXPECT_FALSE(log.Contains("Error computing lesson progress"));
 }
 
+TEST_F(Tests, APretestFinishedOnASilentLineIsCalledDoneOnlyOnceItsResultIsSafe) {
+    // A line that has gone silent is given up after three heartbeats, and what waited for it is kept on the disk.
+    options.store.heartbeatInterval = std::chrono::milliseconds(300);
+    Launch();
+    SignIn();
+    OpenWithPretest({{"choice", choice}});
+    StartTest("pretestCard");
+    AnswerRightly();
+    proxy.BlackHole();
+    awaitsAnswers = false;
+    Tap("submitButton");
+    EXPECT_EQ(TextOf("resultHead"), "Saving your result…");
+    EXPECT_FALSE(IsEnabled("closeResultButton"));
+    Review("test-result-saving");
+
+    WaitUntil([&] { return IsEnabled("closeResultButton"); }, "the result to be safe");
+    EXPECT_EQ(TextOf("resultHead"), " Congratulations! You have completed the pre-test.");
+    // A kill now loses nothing, and the test is not offered again.
+    Launch();
+    awaitsAnswers = true;
+    proxy.Restore();
+    GoOnline();
+    WaitUntil([&] { return IsAllDelivered() && History().size() == 1; }, "her queued result");
+    OpenChapter("First Steps");
+    EXPECT_THAT(Unlocked("lessonCard"), ElementsAre(true, true));
+    EXPECT_EQ(OnlyResult()["score"], 1);
+    EXPECT_EQ(Stored("questions/choice")["testCorrectList"], Value(QStringList{uid}));
+}
+
 TEST_F(Tests, AnAnswerWhoseLineDropsIsTrackedOnceWhenTheServerIsBack) {
     OpenWithPretest({{"choice", choice}});
     StartTest("pretestCard");
@@ -399,7 +445,8 @@ TEST_F(Tests, AnAnswerGivenWhileTheAppReconnectsIsTrackedOnceTheServerIsBack) {
 TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSaveReachesTheServer) {
     RetakeThePretestOffline();
     Tap("closeResultButton");
-    EXPECT_EQ(TextOf("topicProgress"), "Completed 35% ");
+    // Worked out from what this device knows, 35, but never below what the server held when it last looked.
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
 
     GoOnline();
     WaitUntil([&] { return StoredProgress() == 45; });
@@ -407,21 +454,60 @@ TEST_F(Tests, AnOfflineRetakeEndsWithTheProgressThatItWouldStoreOnlineOnceItsSav
     EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
 }
 
-TEST_F(Tests, AnOfflineRetakeIsWorkedOutAgainWhenTheChapterIsNextShownAfterARestart) {
-    RetakeThePretestOffline();
-    WaitUntil([&] { return GetServices().background.IsIdle(); });
-    Launch();
-    GoOnline();
-    WaitUntil([&] { return StoredProgress() == 35; });
+TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHerOtherDevice) {
+    for (const char* after : {"a restart, on the hub", "a sign-out on the tablet, on her phone"}) {
+        SCOPED_TRACE(after);
+        const bool onTablet = after == std::string_view("a sign-out on the tablet, on her phone");
+        const QStringList earlier = History().keys();
+        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        if (onTablet) UseDevice("tablet");
+        RetakeThePretestOffline();
+        WaitUntil([&] { return GetServices().background.IsIdle(); });
+        if (onTablet) {
+            SignOut();
+        } else {
+            Launch();
+        }
+        GoOnline();
+        WaitUntil([&] { return IsAllDelivered() && History().size() == 1; }, "her queued save");
+        if (onTablet) UseDevice("phone");
+        EXPECT_EQ(StoredProgress(), 45);
 
-    OpenChapter("First Steps");
-    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
-    EXPECT_EQ(StoredProgress(), 45);
+        Open(SceneName::game);
+        TapText("First Steps");
+        EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+        EXPECT_EQ(StoredProgress(), 45);
+    }
 }
 
-TEST_F(Tests, AnOfflineRetakeNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate) {
-    RetakeThePretestOffline();
-    WaitUntil([&] { return GetServices().background.IsIdle(); });
+// Sitting on the hub is enough for what was worked out without some records to be worked out again, in a later run too.
+TEST_F(Tests, APosttestSavedOfflineIsWorkedOutOnceSheIsBackOnTheHubAfterAKillOrASignOut) {
+    for (const char* after : {"a kill", "a sign-out before the line was back"}) {
+        SCOPED_TRACE(after);
+        const bool signsOut = after == std::string_view("a sign-out before the line was back");
+        const QStringList earlier = History().keys();
+        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
+        UseDevice(signsOut ? "tablet" : "phone-2");
+        TakeThePosttestOffline();
+        if (signsOut) {
+            SignOut();
+            GoOnline();
+            WaitUntil([&] { return IsAllDelivered() && History().size() == 2; }, "her queued result");
+            EXPECT_EQ(StoredProgress(), 50);
+            SignIn();
+        } else {
+            Launch();
+            GoOnline();
+        }
+        Open(SceneName::game);
+        WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")) && StoredProgress() == 75; },
+                  "the progress that an online save stores");
+    }
+}
+
+TEST_F(Tests, AnOfflineResultNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate) {
+    TakeThePosttestOffline();
     // An older version kept the chapters to work out again as a list in the stored settings.
     const NoteFolder& notes = GetServices().folder.Notes();
     const QByteArray note = notes.Read("progress-rechecks.json").value();
@@ -432,26 +518,16 @@ TEST_F(Tests, AnOfflineRetakeNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate
 
     Launch();
     GoOnline();
-    WaitUntil([&] { return StoredProgress() == 35; });
+    WaitUntil([&] { return IsAllDelivered() && History().size() == 2; }, "her queued result");
+    EXPECT_EQ(StoredProgress(), 50);
     OpenChapter("First Steps");
-    EXPECT_EQ(TextOf("topicProgress"), "Completed 45% ");
+    EXPECT_EQ(TextOf("topicProgress"), "Completed 75% ");
     EXPECT_FALSE(GetServices().settings.HasKey("progressRechecks"));
 }
 
 TEST_F(Tests, APosttestTakenOfflineCountsOnceItsSaveReachesTheServer) {
-    StoreResult("first-steps", "pretest");
-    StoreWins("unit-1", "hello", 2);
-    StoreWins("unit-1", "output", 1);
-    OpenChapter("First Steps");
-    StartTest("posttestCard");
-    FinishTest([&] {
-        // Its questions are read online, and it is saved offline.
-        const QStringList counter = TextOf("currentItem").split(u'/');
-        if (counter.first() == counter.last()) GoOffline();
-        AnswerRightly();
-    });
+    TakeThePosttestOffline();
     Tap("closeResultButton");
-    // This device has never asked for her post-test results, and so cannot count the one that it has just saved.
     EXPECT_EQ(TextOf("topicProgress"), "Completed 50% ");
 
     GoOnline();

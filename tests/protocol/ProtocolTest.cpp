@@ -95,6 +95,57 @@ TEST(Writes, ApplyAfterTravelling) {
     EXPECT_EQ(apply(Write::Kind::Delete, before), std::nullopt);
 }
 
+// The server applies these to what it holds, so that changes of two devices that did not know of each other both count.
+TEST(Writes, ChangeWhatIsStoredByAnAmountOrOnlyUpwards) {
+    const int most = std::numeric_limits<int>::max();
+    const struct {
+        Value stored;
+        Value change;
+        Value after;
+    } cases[] = {
+        {70, Value::Increment(50), 120},
+        {Value(), Value::Increment(20), 20},
+        {"seventy", Value::Increment(20), 20},
+        {35.0, Value::Increment(-10), 25},
+        {5, Value::Increment(-10), 0},
+        {most - 5, Value::Increment(20), most},
+        {qint64{5'000'000'000}, Value::Increment(-1), most - 1},
+        {45.0, Value::Maximum(35), 45.0},
+        {35.0, Value::Maximum(45.5), 45.5},
+        {Value(), Value::Maximum(0), 0.0},
+        {50, Value::Maximum(12.5), 50},
+    };
+    for (const auto& [stored, change, after] : cases) {
+        const Write write{Write::Kind::Update, DocumentPath::Parse("a/b"), {{"n", change}}};
+        EXPECT_EQ(Write::FromJson(write.ToJson()).ApplyTo(Fields{{"n", stored}}, Timestamp{1})->value("n"), after)
+            << stored << " " << Json::Serialize(write.ToJson()).toStdString();
+    }
+}
+
+TEST(Writes, ThatAreMadeOnceForANoteChangeNothingOnceTheNoteIsThere) {
+    const Value bonus = Fields{{"lessonId", "hello"}};
+    const Write pay{Write::Kind::Update, DocumentPath::Parse("a/b"),
+                    Fields{{"coins", Value::Increment(50)}, {"bonuses", Value::ArrayUnion({bonus})}}, "bonuses"};
+    const Write travelled = Write::FromJson(pay.ToJson());
+    const Fields unpaid{{"coins", 20}, {"bonuses", Array{Fields{{"lessonId", "loops"}}}}};
+    const Fields paid{{"coins", 70}, {"bonuses", Array{Fields{{"lessonId", "loops"}}, bonus}}};
+    EXPECT_EQ(travelled.ApplyTo(unpaid, Timestamp{1}), paid);
+    EXPECT_EQ(travelled.ApplyTo(paid, Timestamp{1}), paid);
+
+    QJsonObject unknownField = pay.ToJson();
+    unknownField["onlyIfUnionAdds"] = "coins";
+    const auto plain = [](const char* tag, const QJsonValue& content) {
+        return QJsonObject{
+            {"kind", "merge"}, {"path", "a/b"}, {"fields", QJsonObject{{"n", QJsonObject{{tag, content}}}}}};
+    };
+    const QJsonObject increment = plain("$increment", 1.5);
+    const QJsonObject maximum = plain("$maximum", "high");
+    EXPECT_NO_THROW((void)Write::FromJson(plain("$increment", -3)));
+    for (const QJsonObject& refused : {unknownField, increment, maximum}) {
+        EXPECT_THROW((void)Write::FromJson(refused), ProtocolError) << Json::Serialize(refused).toStdString();
+    }
+}
+
 TEST(Emails, AreOneBareAddress) {
     for (const char* good : {"ada@example.org", "a.b+c@school", "zoë@école.fr"})
         EXPECT_TRUE(IsEmailAddress(good)) << good;

@@ -75,6 +75,27 @@ TEST(CacheFile, KeepsWhatIsNewerThanTheLatestThatAListenerHasHeard) {
     EXPECT_EQ(cache.Find(ada)->fields->value("score"), 0);
 }
 
+// What a listener holds may be older than the newest version that it has heard of: an event that came late.
+TEST(CacheFile, KeepsWhatIsNewerThanWhatAListenerHoldsOfADocumentOrACollection) {
+    const QTemporaryDir folder;
+    DocumentCache cache(folder.filePath("cache.sqlite"));
+    const CollectionPath players = CollectionPath::Parse("gameSessions/s1/participants");
+    const DocumentPath ada = players.Document("ada");
+    const Path whole[] = {ada, players};
+    for (const Path& listened : whole) {
+        SCOPED_TRACE(listened.Text().toStdString());
+        cache.Remember(DocumentState{ada, Fields{{"score", 190}}, 30});
+        for (const qint64 heardUpTo : {10, 30, 35}) {
+            cache.RememberHeard(listened, {{ada, Fields{{"score", 95}}, 10}}, heardUpTo);
+            EXPECT_EQ(cache.Find(ada)->fields->value("score"), 190) << heardUpTo;
+        }
+        cache.RememberHeard(listened, {}, 20);
+        EXPECT_EQ(cache.Find(ada)->fields->value("score"), 190) << "a deletion older than the write";
+        cache.RememberHeard(listened, {{ada, Fields{{"score", 0}}, 40}}, 40);
+        EXPECT_EQ(cache.Find(ada)->fields->value("score"), 0);
+    }
+}
+
 TEST_P(Cache, AnswersAQueryOnceTheServerHasAnsweredItOrListedEverything) {
     const auto ofType = [&](const char* type) { return History().WhereEqualTo("c", 1).WhereEqualTo("type", type); };
     server.Set(History().Document("post").Path(), {{"c", 1}, {"type", "posttest"}});

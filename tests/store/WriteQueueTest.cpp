@@ -65,6 +65,27 @@ TEST_P(QueuedWrites, AreNotAppliedAgainAfterALostAcknowledgement) {
     EXPECT_EQ(Await(Student().Get(Source::Cache)).Text("name"), "Corrected by the teacher");
 }
 
+TEST_P(QueuedWrites, AddToWhatTheServerHoldsOnceAlsoAfterALostAcknowledgement) {
+    server.Set(Student().Path(), {{"coins", 10}});
+    Await(Student().Get());
+    AwaitQueueSent();
+    device.proxy.HoldReplies();
+    const Future<> write = Student().Update({{"coins", Value::Increment(5)}});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return device.proxy.HeldBytes() > 0; }));
+    EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("coins"), 15);
+    device.proxy.Cut();
+    Await(write);
+
+    // Another device's change, which the sum keeps.
+    server.Set(Student().Path(), {{"coins", 100}});
+    Await(Student().Update({{"coins", Value::Increment(-30)}}));
+    EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("coins"), 0) << "10 + 5 - 30, as far as this device knows";
+    device.proxy.Restore();
+    AwaitQueueSent();
+    EXPECT_EQ(OnServer(Student())->value("coins"), 70) << "100 - 30: the first was applied before the teacher's 100";
+    EXPECT_EQ(Await(Student().Get(Source::Cache)).Int("coins"), 70);
+}
+
 TEST_P(QueuedWrites, ARefusedOneIsLoggedLeavesTheCacheAndHoldsNothingUp) {
     const DocumentReference classRecord = device.Document("classes/7b");
     Await(classRecord.Get());

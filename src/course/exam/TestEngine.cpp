@@ -168,11 +168,9 @@ void TestEngine::SubmitAnswer() {
 }
 
 void TestEngine::ShowResultPanel() {
-    AudioManager::Try(&AudioManager::PlayTestComplete);
-    resultHead.SetText(session.currentTestType == TestKind::Pretest
-                           ? " Congratulations! You have completed the pre-test."
-                           : "Congratulations! You have completed the post-test.");
-    resultSubHead.SetText("Let's keep building your knowledge by learning and playing more levels!");
+    resultHead.SetText("Saving your result…");
+    resultSubHead.SetText({});
+    closeResultButton.SetInteractable(false);
     panels->questionTypespanel.Hide();
     board->ShowPanelOf(std::nullopt);
     panels->resultPanel.Show();
@@ -189,12 +187,19 @@ void TestEngine::ShowResultPanel() {
         needs->background.Run(SaveTestResult, needs->clock, context->Rechecks(), context->TopicsFetch(),
                               Paths::Classes(AccountStore(context->Store())).Document(context->currentClassesDocId),
                               context->Course(), chapterPage->saveChapId, result);
-    StartRoutine(ReloadPageOnceSaved());
+    StartRoutine(AnnounceOnceSaved());
 }
 
-Task<> TestEngine::ReloadPageOnceSaved() {
+Task<> TestEngine::AnnounceOnceSaved() {
     const Future<bool> save = *saving;
-    if (co_await save) chapterPage->Reload();
+    const bool isSaved = co_await save;
+    AudioManager::Try(&AudioManager::PlayTestComplete);
+    resultHead.SetText(session.currentTestType == TestKind::Pretest
+                           ? " Congratulations! You have completed the pre-test."
+                           : "Congratulations! You have completed the post-test.");
+    resultSubHead.SetText("Let's keep building your knowledge by learning and playing more levels!");
+    closeResultButton.SetInteractable(true);
+    if (isSaved) chapterPage->Reload();
 }
 
 void TestEngine::EndUnsaved() {

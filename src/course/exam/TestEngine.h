@@ -35,6 +35,8 @@ public:
     ELEMENT(Label, nextButtonText)
     ELEMENT(Label, resultHead)
     ELEMENT(Label, resultSubHead)
+    /// Waits for the result to be safe, on the server or in the queue on the device's disk.
+    ELEMENT(Button, closeResultButton)
 
     /// Leaves the running test, of which nothing is saved.
     Q_INVOKABLE void BackTestOverview();
@@ -67,7 +69,9 @@ private:
     void GoToNextQuestion();
 
     void ShowResultPanel();
-    Task<> ReloadPageOnceSaved();
+    /// Says that the test is completed once its save has ended, so that a kill before then leaves nothing that the
+    /// screen called done.
+    Task<> AnnounceOnceSaved();
     void EndUnsaved();
     void ResetTestUI();
 

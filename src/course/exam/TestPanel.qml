@@ -38,6 +38,7 @@ InputBarrier {
         nextButtonText: nextButton
         resultHead: panel.result.head
         resultSubHead: panel.result.subHead
+        closeResultButton: panel.result.closeButton
     }
 
     Backdrop { anchors.fill: parent }

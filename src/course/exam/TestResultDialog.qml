@@ -8,6 +8,7 @@ Modal {
 
     readonly property alias head: resultHead
     readonly property alias subHead: resultSubHead
+    readonly property alias closeButton: closeResultButton
 
     signal dismissed
 

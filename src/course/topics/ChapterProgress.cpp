@@ -71,9 +71,12 @@ Task<> StoreChapterProgress(const Clock& clock, ProgressRechecks& rechecks, Stud
         if (!entry.Exists()) co_return Log::Warning("⚠ Chapter content not found for {0}", adminChapterId);
         const WorkedOut worked = co_await ComputeChapterProgress(course, adminChapterId, globalChapterId);
         if (!worked.isWhole && ifPartial == IfPartial::Leave) co_return;
-        // A merge, because a chapter that was added after the student registered has no record yet.
-        co_await course.ChapterProgress(adminChapterId)
-            .Merge(ChapterProgressRecord::FieldsFor(worked.progress, clock.Now()));
+        // A merge, because a chapter that was added after the student registered has no record yet. What is worked out
+        // from everything replaces what is stored, also when the course has grown; what lacks some records is only a
+        // floor, and lowers nothing that another device stored.
+        const Fields fields = worked.isWhole ? ChapterProgressRecord::FieldsFor(worked.progress, clock.Now())
+                                             : ChapterProgressRecord::FieldsForRaise(worked.progress, clock.Now());
+        co_await course.ChapterProgress(adminChapterId).Merge(fields);
         Log::Info("✅ Progress for chapter {0} updated: {1}%", adminChapterId, worked.progress);
         // Noted only once stored, so that working it out again comes after this write in the queue.
         if (worked.isWhole) {

@@ -8,7 +8,8 @@ class ProgressRechecks;
 
 /// Works out the chapter's progress after a saved test and stores it, whether it is higher or lower than before. A
 /// failure is logged. It is a save, so it is run through `BackgroundWork` or awaited by work that is. When records
-/// could not be read for want of the server, `rechecks` notes the chapter, to work it out again later.
+/// could not be read for want of the server, the progress only raises what the server holds, and `rechecks` notes the
+/// chapter, to work it out again later.
 Task<> UpdateChapterProgress(const Clock& clock, ProgressRechecks& rechecks, StudentCourse course,
                              QString adminChapterId, QString globalChapterId);
 /// The same for a chapter so noted, but it stores only a progress that is worked out from every record.

@@ -32,10 +32,14 @@ void ProgressRechecks::Note(const StudentCourse& course, const QString& adminCha
         "[UpdateChapterProgress] Progress for chapter {0} will be worked out again once its records can be "
         "read",
         adminChapterId);
-    if (!awaited.contains(course.uid)) {
-        awaited.insert(course.uid);
-        waiting.Start(RecheckOnceDelivered(course.uid));
-    }
+    Resume(course.uid);
+}
+
+void ProgressRechecks::Resume(const QString& uid) {
+    if (uid.isEmpty() || awaited.contains(uid)) return;
+    if (std::ranges::none_of(Notes(), [&](const auto& entry) { return entry.second.uid == uid; })) return;
+    awaited.insert(uid);
+    waiting.Start(RecheckOnceDelivered(uid));
 }
 
 void ProgressRechecks::Forget(const StudentCourse& course, const QString& adminChapterId) {

@@ -28,6 +28,9 @@ public:
     /// Works the chapter's progress out again and stores it, when it was noted and the records can be read now. Ends
     /// at once for a chapter that was not noted.
     [[nodiscard]] Future<> Recheck(const StudentCourse& course, const QString& adminChapterId);
+    /// Works out again every chapter noted for the student who is signed in now, once her queued writes have reached
+    /// the server: for a run that did not note them itself, after a kill or on her next sign-in here.
+    void Resume(const QString& uid);
 
 private:
     struct Entry {

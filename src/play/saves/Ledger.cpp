@@ -21,9 +21,33 @@ Task<std::optional<DocumentSnapshot>> ReadRecord(const Player& player) {
     return player.fetch.GetDocumentCacheFirst(player.Student());
 }
 
+/// None when the server cannot be asked.
+Task<std::optional<DocumentSnapshot>> ReadServerRecord(const Player& player) {
+    try {
+        co_return co_await player.Student().Get(Source::Server);
+    } catch (const Failure&) {
+        co_return std::nullopt;
+    }
+}
+
 Future<> WriteRecord(const Player& player, Fields fields) {
     fields.insert("lastUpdated", player.clock.Now());
     return player.Student().Merge(fields);
+}
+
+/// The record as this device now knows it: the server's answer to the write when it had one, else the cached copy with
+/// the queued writes applied. None when the cache cannot say.
+Task<std::optional<DocumentSnapshot>> RecordAfterWrite(const Player& player) {
+    try {
+        co_return co_await player.Student().Get(Source::Cache);
+    } catch (const Failure&) {
+        co_return std::nullopt;
+    }
+}
+
+/// A balance after a write of ours, or `expected` when the record cannot be read.
+int BalanceAfterWrite(const std::optional<DocumentSnapshot>& record, const char* field, int expected) {
+    return record && record->Exists() ? record->Int(field) : expected;
 }
 
 /// The stored settings hold the balances of whoever is signed in. Once the player has signed out they are somebody
@@ -79,11 +103,13 @@ Task<> AddRewardsToRecord(Player player, int xpGained, int coinsGained) {
 
     const int xp = record->Int("xp");
     const int coins = record->Int("coins");
-    const int newXp = Sum(xp, xpGained);
-    const int newCoins = Sum(coins, coinsGained);
-    Fields fields{{"xp", newXp}, {"coins", newCoins}};
+    // The gains, not the totals, so that what another device stored in the meantime stays.
+    Fields fields{{"xp", Value::Increment(xpGained)}, {"coins", Value::Increment(coinsGained)}};
     if (!record->Exists()) fields.insert("createdAt", player.clock.Now());
     co_await WriteRecord(player, fields);
+    const auto after = co_await RecordAfterWrite(player);
+    const int newXp = BalanceAfterWrite(after, "xp", Sum(xp, xpGained));
+    const int newCoins = BalanceAfterWrite(after, "coins", Sum(coins, coinsGained));
     KeepBalances(player, newXp, newCoins);
 
     if (record->Exists()) {
@@ -130,8 +156,10 @@ Task<int> DeductCoinsForHint(Player player, int coinsToDeduct, int playerCoins) 
     } else if (!player.classId.isEmpty()) {
         try {
             if (const auto record = co_await ReadRecord(player); record && record->Exists()) {
-                const int balance = Less(record->Int("coins"), coinsToDeduct);
-                co_await WriteRecord(player, {{"coins", balance}});
+                // Read first: a balance that cannot be read is left as it is.
+                const int expected = Less(record->Int("coins"), coinsToDeduct);
+                co_await WriteRecord(player, {{"coins", Value::Increment(-qint64{coinsToDeduct})}});
+                const int balance = BalanceAfterWrite(co_await RecordAfterWrite(player), "coins", expected);
                 Log::Info("[PlayLevelManager] Deducted {0} coins for hint. New balance: {1}", coinsToDeduct, balance);
                 co_return KeepCoins(player, balance);
             }
@@ -169,7 +197,10 @@ Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins) {
         co_return false;
     }
     try {
-        const auto record = co_await ReadRecord(player);
+        // Only the server's copy tells whether another device has paid it.
+        std::optional<DocumentSnapshot> record = co_await ReadServerRecord(player);
+        const bool isKnown = record.has_value();
+        if (!isKnown) record = co_await ReadRecord(player);
         if (!record || !record->Exists()) {
             Log::Warning("[PlayLevelManager] Student document not found for lesson bonus coins");
             co_return false;
@@ -180,10 +211,19 @@ Task<bool> SaveLessonBonusCoins(Player player, int bonusCoins) {
             co_return false;
         }
         const int coins = record->Int("coins");
-        const int total = Sum(coins, bonusCoins);
-        // One write, so that the coins are never stored without the note that they were paid.
-        co_await WriteRecord(player, {{"coins", total}, {bonusesField, Value::ArrayUnion({LessonOf(player)})}});
-        KeepCoins(player, total);
+        // One write, which the server applies only if the note is new: the coins are never paid twice, nor stored
+        // without the note.
+        co_await player.Student().UpdateOnce({{"coins", Value::Increment(bonusCoins)},
+                                              {bonusesField, Value::ArrayUnion({LessonOf(player)})},
+                                              {"lastUpdated", player.clock.Now()}},
+                                             bonusesField);
+        const int total =
+            KeepCoins(player, BalanceAfterWrite(co_await RecordAfterWrite(player), "coins", Sum(coins, bonusCoins)));
+        if (!isKnown) {
+            Log::Info("[PlayLevelManager] Queued the bonus of lesson {0}: the server pays it unless it was paid",
+                      player.lessonId);
+            co_return false;
+        }
         Log::Info("[PlayLevelManager] Saved lesson bonus coins to database. Coins: {0} + {1} = {2}", coins, bonusCoins,
                   total);
     } catch (const Failure& failure) {

@@ -86,7 +86,7 @@ Task<float> ChapterPercent(Player player, QString globalChapterId) {
 Task<> RaiseProgress(Player player, float progress) {
     const float stored = ChapterProgressRecord{co_await player.ChapterProgress().Get()}.Progress().value_or(0);
     if (progress > stored || (progress == 0 && stored == 0)) {
-        co_await player.ChapterProgress().Merge(ChapterProgressRecord::FieldsFor(progress, player.clock.Now()));
+        co_await player.ChapterProgress().Merge(ChapterProgressRecord::FieldsForRaise(progress, player.clock.Now()));
         co_return Log::Info("✅ [UpdateChapterProgress] Progress for chapter {0} updated: {1}%", player.chapterId,
                             progress);
     }

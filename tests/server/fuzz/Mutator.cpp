@@ -62,7 +62,8 @@ private:
     }
 
     QRandomGenerator& random;
-    QStringList keys{"$timestamp", "$double", "$map", "$arrayUnion", "$delete", "where", "lease", "isReleased"};
+    QStringList keys{"$timestamp", "$double", "$map",  "$arrayUnion", "$increment",     "$maximum",
+                     "$delete",    "where",   "lease", "isReleased",  "onlyIfUnionAdds"};
     QList<QJsonValue> donors{QJsonValue::Null,
                              true,
                              -1,
