@@ -171,6 +171,7 @@ TEST_F(QrBench, GalleryPhotos) {
         OpenScanner();
         TapWithoutWaiting("galleryButton");
         device.gallery.Choose(path);
+        Step();  // for the search's answer
         read.at(onAScreen ? 1 : 0) += Read(texts[i]) ? 1 : 0;
     }
     Report("qr_photos_read_paper", read[0]);
@@ -188,7 +189,7 @@ TEST_F(QrBench, Nothing) {
     }
     Report("qr_empty_frame_ms", Percentile(frameTimes, 0.5));
 
-    // A photo is loaded and searched on the main thread, as the panel does it, until it says that there is no code.
+    // A photo is loaded and searched as the panel does it, until it says that there is no code.
     const QString path = folder.filePath("photo.jpg");
     Photograph({}, GalleryShot(false, random), random).save(path, "jpeg", 90);
     std::vector<double> photoTimes;
@@ -198,11 +199,34 @@ TEST_F(QrBench, Nothing) {
         photoTimes.push_back(MillisecondsOf([&] {
             TapWithoutWaiting("galleryButton");
             device.gallery.Choose(path);
+            WaitUntil([&] { return TextOf("statusLabel") == "No QR code found in image."; });
         }));
-        EXPECT_EQ(TextOf("statusLabel"), "No QR code found in image.");
         BehaviourOf<QrScannerPanel>().Close();
     }
     Report("qr_empty_photo_ms", Percentile(photoTimes, 0.5));
+}
+
+// The frames that the screen keeps while the camera's frames, and then a photo, are searched: on the real clock, as
+// the panel runs without a test that waits for its answers.
+TEST_F(QrBench, FramesWhileScanning) {
+    QRandomGenerator random(7);
+    const QString path = folder.filePath("photo.jpg");
+    Photograph({}, GalleryShot(false, random), random).save(path, "jpeg", 90);
+    device.cameras.view = Photograph({}, Shot{}, random);
+    OpenScanner();
+    awaitsAnswers = false;
+
+    std::vector<double> cameraFrames;
+    for (int frame = 0; frame < 600; ++frame) cameraFrames.push_back(MillisecondsOf([&] { Step(); }));
+    Report("qr_camera_frame_p99_ms", Percentile(cameraFrames, 0.99));
+
+    std::vector<double> photoFrames;
+    TapWithoutWaiting("galleryButton");
+    photoFrames.push_back(MillisecondsOf([&] { device.gallery.Choose(path); }));
+    while (TextOf("statusLabel") != "No QR code found in image.") {
+        photoFrames.push_back(MillisecondsOf([&] { Step(); }));
+    }
+    Report("qr_photo_frame_max_ms", std::ranges::max(photoFrames));
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ Gateway::Gateway(Database& database, Accounts& accounts, QString teacherKey, Mai
     connect(&database, &Database::AccountsChanged, this, &Gateway::RecheckSessionsOf);
     // Listeners may have missed changes. Clients know how to catch up after a lost connection.
     connect(&database, &Database::Reconnected, this, [this] {
-        for (Session* session : std::as_const(sessions)) session->Close();
+        for (Session* session : std::as_const(sessions)) {
+            session->CloseWith(CloseCode::ServerTrouble, "The database reconnected; listen again");
+        }
     });
 }
 
@@ -73,14 +75,17 @@ void Gateway::Handle(Session& session, const QByteArray& message) {
         request = Json::ParseObject(message);
         id = Json::CountAt(request, "id");
     } catch (const ProtocolError& error) {
-        return session.Reject(error.Message());  // There is no id to answer under.
+        return session.CloseWith(CloseCode::BadMessage, error.Message());  // There is no id to answer under.
     }
     {
         const Reply reply(session, id);
         reply.FailOnError([&] { Dispatch(request, reply); });
     }
     // Counted once the request has been answered or has joined the others that wait.
-    if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher()) session.Close();
+    if (session.UnansweredRequests() > maxUnansweredRequests && !session.GetCaller().IsTeacher()) {
+        session.CloseWith(CloseCode::OverLimit,
+                          QString("More than %1 requests wait for their reply").arg(maxUnansweredRequests));
+    }
 }
 
 void Gateway::Dispatch(const QJsonObject& request, const Reply& reply) {

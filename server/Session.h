@@ -10,6 +10,16 @@
 
 namespace Server {
 
+/// Why the server ends a connection, as the WebSocket close code that tells the client.
+enum class CloseCode : quint16 {
+    /// A message that is no JSON object or has no `id`.
+    BadMessage = 1007,
+    /// More requests waiting, or more replies unread, than a connection may have.
+    OverLimit = 1008,
+    /// The server cannot vouch for what the connection had going: its database reconnected, or failed.
+    ServerTrouble = 1011,
+};
+
 /// One client's connection, whatever carries it. A subclass calls Leave in its destructor.
 class Session : public QObject {
     Q_OBJECT
@@ -23,8 +33,8 @@ public:
     // None destroys the session before the next turn of the event loop, so all are safe inside any loop.
     virtual void Send(const QByteArray& message) = 0;
     virtual void Close() = 0;
-    /// Closes over a message that breaks the protocol, and tells the client why where the transport can.
-    virtual void Reject([[maybe_unused]] const QString& reason) { Close(); }
+    /// Closes, and tells the client why where the transport can.
+    virtual void CloseWith([[maybe_unused]] CloseCode code, [[maybe_unused]] const QString& reason) { Close(); }
 
     /// The requests that wait for their reply: for a lease, a password hash or a mail, or for the end of this turn.
     [[nodiscard]] int UnansweredRequests() const { return unanswered; }

@@ -4,6 +4,7 @@
 
 #include "protocol/Messages.h"
 #include "server/OperatorError.h"
+#include "server/auth/Passwords.h"
 #include "server/commands/OperatorCommands.h"
 #include "server/commands/Serve.h"
 
@@ -41,10 +42,17 @@ void AddOptions(QCommandLineParser& parser) {
          qEnvironmentVariable("TAVIMO_MAIL_API_BASE_URL")},
         {"mail-sender-address", "The sender of reset mails. Default: TAVIMO_MAIL_SENDER_ADDRESS.", "EMAIL",
          qEnvironmentVariable("TAVIMO_MAIL_SENDER_ADDRESS")},
+        {"password-backlog",
+         "How many password checks may wait or run at once; more are refused as busy. Default: " +
+             QString::number(Passwords::defaultBacklog) + '.',
+         "COUNT", QString::number(Passwords::defaultBacklog)},
     });
 }
 
 ServeOptions ReadServeOptions(const QCommandLineParser& parser) {
+    bool isNumber = false;
+    const qsizetype passwordBacklog = parser.value("password-backlog").toLongLong(&isNumber);
+    if (!isNumber || passwordBacklog < 0) throw OperatorError("--password-backlog takes a whole number");
     return {
         .listen = parser.value("listen"),
         .database = parser.value("database"),
@@ -55,6 +63,7 @@ ServeOptions ReadServeOptions(const QCommandLineParser& parser) {
         .mail = {.apiBaseUrl = parser.value("mail-api-base-url"),
                  .apiKey = qEnvironmentVariable("TAVIMO_MAIL_API_KEY"),
                  .senderAddress = parser.value("mail-sender-address")},
+        .passwordBacklog = passwordBacklog,
     };
 }
 

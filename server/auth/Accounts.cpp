@@ -35,8 +35,12 @@ AccountRow Enabled(const AccountRow& account) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, WallClock clock)
-    : database(database), table(database), clock(std::move(clock)), throwAways(database, table, this->clock) {}
+Accounts::Accounts(Database& database, WallClock clock, qsizetype passwordBacklog)
+    : database(database),
+      table(database),
+      clock(std::move(clock)),
+      passwords(passwordBacklog),
+      throwAways(database, table, this->clock) {}
 
 SignInRow Accounts::Resolve(const QString& tokenHash) {
     const std::optional<SignInRow> signIn = table.FindSignIn(tokenHash);
@@ -49,7 +53,8 @@ void Accounts::Create(QObject* party, const QString& email, const QString& passw
                       OnSignIn done, OnError onError, bool isThrowAway) {
     const AccountRow draft{RandomId(), CheckedEmail(email)};
     RequireFree(draft.email, draft.uid);
-    const auto store = [=, this, made = Making(token)](const QString& hash) {
+    RequireUnused(token);
+    const auto store = [=, this](const QString& hash) {
         AccountRow account = draft;
         account.passwordHash = hash;
         database.Transact([&] {
@@ -67,7 +72,8 @@ void Accounts::Create(QObject* party, const QString& email, const QString& passw
 
 void Accounts::SignIn(QObject* party, const QString& email, const QString& password, const QString& token,
                       OnSignIn done, OnError onError) {
-    const auto record = [=, this, made = Making(token)](const AccountRow& account) { PutNewSignIn(token, account); };
+    RequireUnused(token);
+    const auto record = [=, this](const AccountRow& account) { PutNewSignIn(token, account); };
     const auto answer = [=](const AccountRow& account) { done(account, token); };
     Prove(party, Enabled(Find(email)), password, record, answer, std::move(onError));
 }
@@ -108,7 +114,7 @@ void Accounts::Delete(const QString& tokenHash) {
 }
 
 void Accounts::SignOut(const QString& tokenHash) {
-    if (const auto ending = making.find(tokenHash); ending != making.end()) *ending = true;
+    endedTokens.Add(tokenHash, Now());
     database.Transact([&] {
         if (const auto signIn = table.FindSignIn(tokenHash)) table.RemoveSignIn(*signIn);
     });
@@ -181,18 +187,18 @@ void Accounts::RequireUnlocked(const AccountRow& account) {
         throw ProtocolError(ErrorCode::TooManyRequests, "Too many wrong passwords; try again later");
 }
 
-void Accounts::PutNewSignIn(const QString& token, const AccountRow& account) {
+void Accounts::RequireUnused(const QString& token) {
     const QString hash = Secrets::HashToken(token);
+    if (endedTokens.Contains(hash, Now())) {
+        throw ProtocolError(ErrorCode::Unauthenticated, "The sign-in was ended before it was made");
+    }
     // A sender may propose a token that is taken, and the table would then renew that sign-in instead.
     if (table.FindSignIn(hash)) throw ProtocolError::Invalid("Another sign-in has this token");
-    if (making.value(hash)) throw ProtocolError(ErrorCode::Unauthenticated, "The sign-in was ended before it was made");
-    table.PutSignIn({hash, account, Now()});
 }
 
-std::shared_ptr<void> Accounts::Making(const QString& token) {
-    const QString hash = Secrets::HashToken(token);
-    making.insert(hash, false);
-    return {nullptr, [this, hash](void*) { making.remove(hash); }};
+void Accounts::PutNewSignIn(const QString& token, const AccountRow& account) {
+    RequireUnused(token);
+    table.PutSignIn({Secrets::HashToken(token), account, Now()});
 }
 
 void Accounts::Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QHash>
-#include <memory>
 
 #include "server/WallClock.h"
+#include "server/auth/EndedTokens.h"
 #include "server/auth/Passwords.h"
 #include "server/auth/ThrowAwayAccounts.h"
 #include "server/storage/AccountTable.h"
@@ -19,7 +19,7 @@ public:
     using OnSignIn = std::function<void(const AccountRow& account, const QString& token)>;
     using OnDone = std::function<void(const AccountRow& account)>;
 
-    Accounts(Database& database, WallClock clock);
+    Accounts(Database& database, WallClock clock, qsizetype passwordBacklog = Passwords::defaultBacklog);
 
     /// The sign-in that a token stands for, unless it has ended or its account is disabled.
     [[nodiscard]] SignInRow Resolve(const QString& tokenHash);
@@ -58,11 +58,11 @@ private:
     [[nodiscard]] SignInRow ResolveRecent(const QString& tokenHash);
     void RequireFree(const QString& email, const QString& uid);
     void RequireUnlocked(const AccountRow& account);
-    /// Adds the sign-in of a token that no other sign-in has.
+    /// Refuses a token that a sign-in has, or that a `signOut` has ended: its sender lost the reply to this sign-in
+    /// and ends what the server may be making, or sent it twice.
+    void RequireUnused(const QString& token);
+    /// Adds the sign-in of a token that passes RequireUnused.
     void PutNewSignIn(const QString& token, const AccountRow& account);
-    /// Held by the password work of a new sign-in until it is done or dropped, so that a `signOut` of its token that
-    /// comes first (the sender lost the reply and ends what the server may be making) ends it before it is made.
-    [[nodiscard]] std::shared_ptr<void> Making(const QString& token);
     /// Checks the password and counts a wrong one. `record` runs in the transaction that accepts a right one.
     void Prove(QObject* party, const AccountRow& account, const QString& password, OnDone record, OnDone done,
                OnError onError);
@@ -72,9 +72,7 @@ private:
     Database& database;
     AccountTable table;
     const WallClock clock;
-    /// The token hashes of the sign-ins that password work is making, and whether a `signOut` has ended each. Before
-    /// the password work, which removes its entries when it goes.
-    QHash<QString, bool> making;
+    EndedTokens endedTokens;
     Passwords passwords;
     ThrowAwayAccounts throwAways;
 };

@@ -141,7 +141,9 @@ void AuthService::Recheck(Session& session) {
         session.SetEmail(accounts.Resolve(session.GetCaller().tokenHash).account.email);
     } catch (const ProtocolError& error) {
         // Not knowing is no reason to sign a student out; their next hello will tell.
-        if (error.Code() == ErrorCode::StorageFailed) return session.Close();
+        if (error.Code() == ErrorCode::StorageFailed) {
+            return session.CloseWith(CloseCode::ServerTrouble, "The database failed");
+        }
         const QString ended = session.GetCaller().tokenHash;
         // The refusal keeps the token, so that the event is told only while no hello has come since.
         session.SpeakFor({.role = Caller::Role::Refused, .tokenHash = ended});

@@ -7,23 +7,22 @@ namespace Server {
 namespace {
 
 constexpr qsizetype maxLength = 1024;
-constexpr qsizetype maxBacklog = 4096;
+
+ProtocolError Busy() {
+    return {ErrorCode::ServerBusy, "The server is busy; try again in a moment"};
+}
 
 }  // namespace
 
 // Each thread takes 19 MiB while it works, and the event loop needs a core of its own.
-Passwords::Passwords() : threads(std::clamp(QThread::idealThreadCount() - 1, 1, 4)), workers(threads) {}
+Passwords::Passwords(qsizetype backlog)
+    : backlog(backlog), threads(std::clamp(QThread::idealThreadCount() - 1, 1, 4)), workers(threads) {}
 
 template <class Work, class Then>
 void Passwords::Start(QObject* party, const QString& password, Work work, Then then, OnError onError) {
     if (password.size() > maxLength) throw ProtocolError::Invalid("The password is too long");
-    if (running + qsizetype(waiting.Size()) >= maxBacklog) {
-        throw ProtocolError(ErrorCode::TooManyRequests, "The server is busy");
-    }
-    if (party && !watched.contains(party)) {
-        watched.insert(party);
-        QObject::connect(party, &QObject::destroyed, &workers, [this, party] { Drop(party); });
-    }
+    const Party owner = Watch(party);
+    MakeRoomFor(owner);
     const auto finish = [=, this, alive = QPointer(party)](const auto& result) {
         --running;
         if (alive || !party) {
@@ -35,17 +34,31 @@ void Passwords::Start(QObject* party, const QString& password, Work work, Then t
         }
         StartWaiting();
     };
-    waiting.Push(party, [=, this] { workers.Run(work, finish); });
+    waiting.Push(owner, {[=, this] { workers.Run(work, finish); }, std::move(onError)});
     StartWaiting();
 }
 
-void Passwords::StartWaiting() {
-    for (; running < threads && !waiting.IsEmpty(); ++running) waiting.Pop()();
+Passwords::Party Passwords::Watch(QObject* party) {
+    if (!party) return 0;
+    if (const auto known = watched.constFind(party); known != watched.constEnd()) return *known;
+    const Party number = ++lastParty;
+    watched.insert(party, number);
+    QObject::connect(party, &QObject::destroyed, &workers, [this, party, number] {
+        watched.remove(party);
+        waiting.RemoveIf([&](Party owner, const Waiting&) { return owner == number; });
+    });
+    return number;
 }
 
-void Passwords::Drop(QObject* party) {
-    watched.remove(party);
-    waiting.RemoveIf([&](QObject* owner, const auto&) { return owner == party; });
+void Passwords::MakeRoomFor(Party party) {
+    if (running + qsizetype(waiting.Size()) < backlog) return;
+    const Party busiest = waiting.IsEmpty() ? party : waiting.Busiest();
+    if (waiting.SizeOf(party) >= waiting.SizeOf(busiest)) throw Busy();
+    waiting.PopNewestOf(busiest).onError(Busy());
+}
+
+void Passwords::StartWaiting() {
+    for (; running < threads && !waiting.IsEmpty(); ++running) waiting.Pop().start();
 }
 
 void Passwords::Hash(QObject* party, const QString& password, std::function<void(const QString&)> then,
@@ -55,7 +68,7 @@ void Passwords::Hash(QObject* party, const QString& password, std::function<void
                             QString("The password must have at least %1 characters").arg(minLength));
     }
     const auto checked = [then = std::move(then)](const QString& hash) {
-        if (hash.isEmpty()) throw ProtocolError(ErrorCode::TooManyRequests, "The server is short of memory");
+        if (hash.isEmpty()) throw ProtocolError(ErrorCode::ServerBusy, "The server is short of memory");
         then(hash);
     };
     Start(party, password, [password] { return Secrets::HashPassword(password); }, checked, std::move(onError));

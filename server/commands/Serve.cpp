@@ -118,7 +118,7 @@ void Serve(const DataFolder& folder, const ServeOptions& options) {
 
     auto doorway = std::make_unique<Doorway>(tls);
     const QUrl address = Listen(*doorway, options);
-    Accounts accounts(database, Timestamp::Now);
+    Accounts accounts(database, Timestamp::Now, options.passwordBacklog);
     Gateway gateway(database, accounts, folder.TeacherKey(), CompleteMail(options, *doorway, address), Timestamp::Now);
     Pictures pictures(folder.Pictures(), publicUrl, address.scheme());
     QHttpServer pages;

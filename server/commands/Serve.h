@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/DataFolder.h"
+#include "server/auth/Passwords.h"
 #include "server/auth/ResetMailer.h"
 
 namespace Server {
@@ -13,6 +14,7 @@ struct ServeOptions {
     bool allowPlaintext = false;
     QString publicUrl;
     MailSettings mail;
+    qsizetype passwordBacklog = Passwords::defaultBacklog;
 };
 
 /// Runs the server until SIGINT or SIGTERM.

@@ -1,5 +1,6 @@
 #include "server/http/Pictures.h"
 
+#include <png.h>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -23,9 +24,30 @@ const QHash<QString, QByteArray> typesBySuffix = {
     {"gif", "image/gif"}, {"bmp", "image/bmp"},  {"svg", "image/svg+xml"},
 };
 
+bool IsUsableSize(qint64 width, qint64 height) {
+    return width > 0 && height > 0 && width * height <= maxPixels;
+}
+
+/// Whether the bytes decode as a PNG of a usable size. Unlike Qt's reader, libpng's simplified one prints nothing about
+/// a broken file, which anybody may send.
+bool IsUsablePng(const QByteArray& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.constData(), bytes.size()) == 0) return false;
+    if (!IsUsableSize(image.width, image.height)) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_GRAY;  // A byte a pixel
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    // It frees the image either way.
+    return png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+}
+
 /// The format, when the bytes decode as a picture in one of those that phones make. SVG is a document, and no upload.
 QByteArray PictureFormat(QByteArray bytes) {
-    for (const char* format : {"png", "jpeg", "webp", "gif", "bmp"}) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return IsUsablePng(bytes) ? "png" : QByteArray();
+    for (const char* format : {"jpeg", "webp", "gif", "bmp"}) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
@@ -33,7 +55,7 @@ QByteArray PictureFormat(QByteArray bytes) {
         if (!reader.canRead()) continue;
 
         const QSize size = reader.size();
-        if (size.isEmpty() || qint64(size.width()) * size.height() > maxPixels) return {};
+        if (!IsUsableSize(size.width(), size.height())) return {};
         reader.setScaledSize({16, 16});  // Spares the memory where the format allows it.
         return reader.read().isNull() ? QByteArray() : QByteArray(format);
     }
@@ -64,6 +86,12 @@ void Refuse(const Exchange& exchange, Status status, const QString& message) {
     exchange.Send(status, "application/json", Pictures::ErrorBody(message));
 }
 
+/// With one line of the server's own, whatever the decoders found.
+void RefuseUpload(const Exchange& exchange, Status status, const QString& message) {
+    qInfo("Refused an upload: %s", qPrintable(message));
+    Refuse(exchange, status, message);
+}
+
 }  // namespace
 
 Pictures::Pictures(QString folder, QUrl publicUrl, QString scheme)
@@ -83,15 +111,16 @@ void Pictures::Serve(const QString& name, const Exchange& exchange) const {
 
 void Pictures::Upload(const QHttpServerRequest& request, const Exchange& exchange) {
     const std::optional<QByteArray> bytes = FormPart(request.value("Content-Type"), request.body(), "file");
-    if (!bytes) return Refuse(exchange, Status::BadRequest, "The form has no file");
-    if (bytes->size() > maxUploadBytes) return Refuse(exchange, Status::PayloadTooLarge, tooLarge);
-    if (decoder.Backlog() >= maxUploadsWaiting)
-        return Refuse(exchange, Status::ServiceUnavailable, "The server is busy");
+    if (!bytes) return RefuseUpload(exchange, Status::BadRequest, "The form has no file");
+    if (bytes->size() > maxUploadBytes) return RefuseUpload(exchange, Status::PayloadTooLarge, tooLarge);
+    if (decoder.Backlog() >= maxUploadsWaiting) {
+        return RefuseUpload(exchange, Status::ServiceUnavailable, "The server is busy");
+    }
 
     const QUrl server = publicUrl.isEmpty() ? QUrl(scheme + "://" + request.value("Host")) : publicUrl;
     decoder.Run([folder = folder, bytes] { return Store(folder, *bytes); },
                 [exchange, server](const Stored& stored) {
-                    if (stored.status != Status::Ok) return Refuse(exchange, stored.status, stored.text);
+                    if (stored.status != Status::Ok) return RefuseUpload(exchange, stored.status, stored.text);
                     const QString url = server.toString(QUrl::StripTrailingSlash) + "/pictures/" + stored.text;
                     exchange.Send(Status::Ok, "application/json", Json::Serialize(QJsonObject{{"secure_url", url}}));
                 });

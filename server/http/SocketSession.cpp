@@ -2,12 +2,16 @@
 
 #include "server/http/Backlog.h"
 
+#include <QTimer>
+
 namespace Server {
 
 namespace {
 
 constexpr qint64 maxUnreadBytes = 8 << 20;
 constexpr qint64 maxTeacherMessageBytes = 64 << 20;
+/// How long a connection that is closed with replies still unsent has to read them, and the close frame behind them.
+constexpr auto closingTime = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -24,7 +28,9 @@ SocketSession::SocketSession(QWebSocket* socket, QTcpSocket* transport, Gateway&
             [this](const QString& text) { Receive(text.toUtf8(), true); });
     connect(socket, &QWebSocket::disconnected, this, &SocketSession::Close);
     // After a bad or oversized frame, QWebSocket would wait for the client to agree to close.
-    connect(socket, &QWebSocket::aboutToClose, this, &SocketSession::Close);
+    connect(socket, &QWebSocket::aboutToClose, this, [this] {
+        if (!closed) Close();
+    });
     connect(transport, &QTcpSocket::readyRead, this, [this] {
         silentBeats = 0;
         CloseIfNotReading();  // QWebSocket answers pings by itself, past Send.
@@ -50,9 +56,13 @@ void SocketSession::Close() {
     deleteLater();
 }
 
-void SocketSession::Reject(const QString& reason) {
-    if (!closed) socket->close(QWebSocketProtocol::CloseCodeWrongDatatype, reason);
-    Close();
+void SocketSession::CloseWith(CloseCode code, const QString& reason) {
+    if (closed) return;
+    closed = true;
+    socket->close(QWebSocketProtocol::CloseCode(code), reason);
+    if (Backlog(*transport) == 0) return deleteLater();
+    // The socket writes what is left and then closes, which `disconnected` hears; an abort would lose the close frame.
+    QTimer::singleShot(closingTime, this, &QObject::deleteLater);
 }
 
 void SocketSession::Beat() {
@@ -74,7 +84,9 @@ void SocketSession::LimitMessageSize() {
 }
 
 void SocketSession::CloseIfNotReading() {
-    if (Backlog(*transport) > maxUnreadBytes) Close();
+    if (!closed && Backlog(*transport) > maxUnreadBytes) {
+        CloseWith(CloseCode::OverLimit, "More than 8 MiB of replies are unread");
+    }
 }
 
 }  // namespace Server

@@ -16,7 +16,7 @@ public:
 
     void Send(const QByteArray& message) override;
     void Close() override;
-    void Reject(const QString& reason) override;
+    void CloseWith(CloseCode code, const QString& reason) override;
 
     /// Call at a steady beat: pings a quiet client, and drops one that has stayed silent for three beats.
     void Beat();

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 constexpr const char* documentsChannel = "tavimo_documents";
 constexpr const char* accountsChannel = "tavimo_accounts";
 
@@ -39,11 +39,15 @@ constexpr const char* schema[] = {
     "INSERT INTO counters VALUES ('version', 0) ON CONFLICT DO NOTHING",
 };
 
-/// The step from each version to the next, from 1 up. The tables above are those of the newest version.
+/// The step from each version to the next, from 1 up, if its tables change. The tables above are those of the newest
+/// version.
 constexpr const char* upgrades[] = {
     // Sign-ins made before it come before all that are made after it.
     "ALTER TABLE sign_ins ADD COLUMN proved_order BIGINT NOT NULL DEFAULT 0",
+    nullptr,
 };
+/// Versions before it took characters in paths that this one refuses.
+constexpr int refusesInvisiblePathsFrom = 3;
 static_assert(std::size(upgrades) == schemaVersion - 1);
 
 [[noreturn]] void Fail(const QSqlError& error) {
@@ -125,13 +129,15 @@ void Database::CreateTables() {
         Run("INSERT INTO counters VALUES ('schema', ?) ON CONFLICT DO NOTHING", {schemaVersion});
         const int found = Run("SELECT value FROM counters WHERE name = 'schema'")[0][0].toInt();
         int version = found;
-        for (; version >= 1 && version < schemaVersion; ++version) Execute(upgrades[version - 1]);
+        for (; version >= 1 && version < schemaVersion; ++version) {
+            if (upgrades[version - 1]) Execute(upgrades[version - 1]);
+        }
         if (version != schemaVersion) {
             throw ProtocolError(ErrorCode::StorageFailed, "The database belongs to another version of the server");
         }
         Run("UPDATE counters SET value = ? WHERE name = 'schema'", {version});
-        // Version 1 let DEL and the C1 controls into paths. Such a document could be neither read nor deleted now.
-        if (found == 1) RemoveUnnamableDocuments();
+        // Such a document could be neither read nor deleted now.
+        if (found >= 1 && found < refusesInvisiblePathsFrom) RemoveUnnamableDocuments();
     });
 }
 
@@ -146,7 +152,7 @@ void Database::RemoveUnnamableDocuments() {
         }
         Run("DELETE FROM documents WHERE collection = ? AND id = ?", {collection, id});
         const QByteArray shown = QUrl::toPercentEncoding(collection + '/' + id, "/");
-        qWarning("Removed the document %s, whose path holds a control character", shown.constData());
+        qWarning("Removed the document %s, whose path holds a control or invisible character", shown.constData());
     }
 }
 

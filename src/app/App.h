@@ -15,8 +15,10 @@ public:
     /// Tells the screens that the app ends, and then gives their saves a short time to get through.
     [[nodiscard]] Future<> Quit();
 
-    /// Whether an answer from the server or the web is still on its way.
-    [[nodiscard]] bool IsBusy() const { return services.client.IsBusy() || services.http.IsBusy(); }
+    /// Whether an answer from the server, the web or a QR search is still on its way.
+    [[nodiscard]] bool IsBusy() const {
+        return services.client.IsBusy() || services.http.IsBusy() || services.qrSearch.IsBusy();
+    }
 
     [[nodiscard]] Services& GetServices() { return services; }
     [[nodiscard]] Engine& GetEngine() { return engine; }

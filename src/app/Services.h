@@ -13,6 +13,7 @@
 #include "platform/devices/Cameras.h"
 #include "platform/devices/Gallery.h"
 #include "platform/devices/OnScreenKeyboard.h"
+#include "platform/devices/QrSearch.h"
 #include "platform/devices/Vibrator.h"
 #include "store/StoreClient.h"
 
@@ -42,6 +43,7 @@ struct Services {
     DocumentStore& store = client.Store();
     AuthService& auth = client.Auth();
     BackgroundWork background;
+    QrSearch qrSearch;
     ProgressRechecks rechecks{folder, settings, store, auth, background, device.clock};
     SignInNotice signInNotice;
 };

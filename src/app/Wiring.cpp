@@ -46,7 +46,8 @@ void WireShell(Engine& engine, Services& services) {
     engine.Provide(AudioToggleManager::Needs{services.settings});
     engine.Provide(KeyboardHandler::Needs{services.device.keyboard});
     engine.Provide(FormViewport::Needs{services.device.keyboard});
-    engine.Provide(QrScannerPanel::Needs{services.device.cameras, services.device.gallery, services.device.vibrator});
+    engine.Provide(QrScannerPanel::Needs{services.device.cameras, services.device.gallery, services.device.vibrator,
+                                         services.qrSearch});
     engine.Provide(ProfilePicture::Needs{services.http, services.folder, services.device.network});
     engine.Provide(SplashLoader::Needs{services.auth, services.device.network});
     engine.Provide(SlideManager::Needs{services.settings});

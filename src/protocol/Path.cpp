@@ -26,9 +26,13 @@ void CheckLength(const QString& path) {
     if (!FitsBytes(path, maxPathBytes)) throw ProtocolError::Invalid("The path is too long");
 }
 
-/// C0, DEL and C1: they do not show, so a name with one would pass for another.
-bool IsControl(QChar c) {
-    return c < u' ' || (c >= u'\x7f' && c <= u'\x9f');
+/// C0, DEL, C1, and the characters that do not show or that turn the text around (zero widths, the byte order mark,
+/// line and paragraph separators, and the marks, embeddings and isolates of direction): a name with one would pass for
+/// another.
+bool IsInvisible(QChar c) {
+    const char16_t u = c.unicode();
+    return u < u' ' || (u >= 0x7f && u <= 0x9f) || u == 0xfeff || u == 0x2028 || u == 0x2029 ||
+           (u >= 0x200b && u <= 0x200f) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ bool IsControl(QChar c) {
 bool Path::IsValidSegment(QStringView segment) {
     return !segment.isEmpty() && segment != u"." && segment != u".." && FitsBytes(segment, maxSegmentBytes) &&
            segment.isValidUtf16() &&
-           std::none_of(segment.begin(), segment.end(), [](QChar c) { return c == u'/' || IsControl(c); });
+           std::none_of(segment.begin(), segment.end(), [](QChar c) { return c == u'/' || IsInvisible(c); });
 }
 
 Path::Checked Path::Check(const QString& text) {

@@ -18,6 +18,7 @@ constexpr std::pair<ErrorCode, const char*> names[] = {
     {ErrorCode::NotFound, "not-found"},
     {ErrorCode::Conflict, "conflict"},
     {ErrorCode::StorageFailed, "storage-failed"},
+    {ErrorCode::ServerBusy, "server-busy"},
     {ErrorCode::NoConnection, "no-connection"},
 };
 

@@ -25,6 +25,8 @@ enum class ErrorCode {
     Conflict,
     /// The database failed, as on a full disk. The request may be sent again later.
     StorageFailed,
+    /// Too much password work waits on the server. Unlike TooManyRequests, it says nothing of the account.
+    ServerBusy,
     /// Never sent by the server: a client's own code for having no connection.
     NoConnection,
 };

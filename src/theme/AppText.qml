@@ -1,6 +1,7 @@
 import QtQuick
+import Tavimo.Engine
 
-// Every label. It is plain text, so that `<iostream>` is not taken for markup.
+// Every label. It is plain text, so that `<iostream>` is not taken for markup, and laid out for every script.
 Text {
     property real fontSize: Theme.bodySize
 
@@ -14,7 +15,8 @@ Text {
     topPadding: padding + (lineHeightMode === Text.ProportionalHeight ? (lineHeight - 1) * fontSize : 0)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
+    TextLayout.code: false
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: TextLayout.written
 }

@@ -16,6 +16,21 @@ protected:
         Open(SceneName::login);
     }
 
+    /// Chooses a new password on a slow line, and goes offline once `reached` holds on the server, with the answers to
+    /// the activation's requests still on their way.
+    void ActivateOnASlowLineUntil(const std::function<bool()>& reached) {
+        LogIn(email, tempPassword);
+        Type("newPasswordInput", "cobol1");
+        Type("confirmPasswordInput", "cobol1");
+        proxy.DelayReplies(std::chrono::milliseconds(30));
+        awaitsAnswers = false;
+        TapWithoutWaiting("changePasswordButton");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
+        uid = GetServices().auth.CurrentUid();
+        ASSERT_TRUE(ProcessEventsUntil(reached));
+        GoOffline();
+    }
+
     void ExpectRefusal(const QString& text) {
         EXPECT_EQ(TextOf("changePassFeedbackText"), text);
         EXPECT_EQ(ColorOf("changePassFeedbackText"), StatusColor::error) << text;
@@ -242,19 +257,10 @@ TEST_F(FirstLogin, ARetryThatLosesTheLineWhileItSignsInToTheAccountSaysSo) {
 }
 
 TEST_F(FirstLogin, AnActivationCutOnceItsRecordReadsActiveLeavesEveryProgressRecordBehindIt) {
-    LogIn(email, tempPassword);
-    Type("newPasswordInput", "cobol1");
-    Type("confirmPasswordInput", "cobol1");
-    proxy.DelayReplies(std::chrono::milliseconds(30));
-    awaitsAnswers = false;
-    TapWithoutWaiting("changePasswordButton");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
-    uid = GetServices().auth.CurrentUid();
-    ASSERT_TRUE(ProcessEventsUntil([this] {
+    ASSERT_NO_FATAL_FAILURE(ActivateOnASlowLineUntil([this] {
         const auto record = server.Get(StudentPath());
         return record && record->value("status") == "active";
     }));
-    GoOffline();
     awaitsAnswers = true;
     Settle();
 
@@ -267,16 +273,7 @@ TEST_F(FirstLogin, AnActivationCutOnceItsRecordReadsActiveLeavesEveryProgressRec
 }
 
 TEST_F(FirstLogin, ARetryAfterTheAnswerToTheCommitWasLostOpensTheMenu) {
-    LogIn(email, tempPassword);
-    Type("newPasswordInput", "cobol1");
-    Type("confirmPasswordInput", "cobol1");
-    proxy.DelayReplies(std::chrono::milliseconds(30));
-    awaitsAnswers = false;
-    TapWithoutWaiting("changePasswordButton");
-    ASSERT_TRUE(ProcessEventsUntil([this] { return IsSignedIn(); }));
-    uid = GetServices().auth.CurrentUid();
-    ASSERT_TRUE(ProcessEventsUntil([this] { return server.Get(StudentPath()).has_value(); }));
-    GoOffline();
+    ASSERT_NO_FATAL_FAILURE(ActivateOnASlowLineUntil([this] { return server.Get(StudentPath()).has_value(); }));
     awaitsAnswers = true;
     Settle();
     ExpectRefusal("Account creation failed. Please try again.");

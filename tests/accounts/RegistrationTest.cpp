@@ -175,6 +175,13 @@ TEST_F(Registration, RefusalsSendAndWriteNothing) {
     EXPECT_EQ(server.List(classPath + "/students").size(), 2);
 
     GoOnline();
+    server.Restart({"--password-backlog", "0"});  // It takes no password work at all.
+    Register({});
+    EXPECT_EQ(TextOf("feedbackText"), "The server is busy. Please try again in a moment.");
+    EXPECT_THAT(mail.Requests(), IsEmpty());
+    EXPECT_EQ(server.List(classPath + "/students").size(), 2);
+
+    server.Restart();
     Register({.email = "gone@example.org"});
     EXPECT_EQ(TextOf("feedbackText"), registeredText) << "a deleted student's e-mail is free again";
 }
@@ -293,7 +300,7 @@ TEST_F(Registration, ADeviceThatVanishesMidTestBlocksNobody) {
     EXPECT_EQ(server.WrongPasswordsOf(uid), 0) << "its throw-away password is not tried on her account";
 }
 
-TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTheNextTests) {
+TEST_F(Registration, AThrowAwayAccountAskedForLateIsNeverMadeAndItsNoteOutlastsTheNextTests) {
     const auto notedPassword = [this](const QString& email) {
         for (const QJsonValue entry : QJsonDocument::fromJson(ContentOf(leftovers))["accounts"].toArray()) {
             if (entry["email"] == email) return entry["password"].toString();
@@ -329,8 +336,13 @@ TEST_F(Registration, AThrowAwayAccountMadeLateIsStillDeletedAndItsNoteOutlastsTh
         EXPECT_EQ(TextOf("feedbackText"), registeredText) << next.email;
         EXPECT_EQ(notedPassword(held.email), password) << "while the request is on its way";
 
+        // Back online, the device ended the token that the request proposes, so the server makes no account of it.
         proxy.PassHeldRequest();
-        WaitUntil([&] { return HasAccount(held.email); }, "the late account");
+        ASSERT_TRUE(ProcessEventsUntil([this] { return proxy.HeldRequestBytes() == 0; }));
+        server.Teacher().Call(Requests::Ping());
+        EXPECT_FALSE(HasAccount(held.email));
+        // Once no request of it can still be at work, the next test forgets the note.
+        Wait(121);
         Register(held == next ? Applicant{"2026000005", "Ada Byron", "byron@example.org"} : held);
         EXPECT_EQ(TextOf("feedbackText"), registeredText);
         EXPECT_FALSE(HasAccount(held.email)) << held.email;

@@ -56,6 +56,18 @@ TEST_F(SigningIn, SaysWhatIsWrongWithTheCredentials) {
     ExpectRefusal("This account has been disabled. Please contact administrator.");
 }
 
+TEST_F(SigningIn, ABusyServerIsNoLockOut) {
+    server.Restart({"--password-backlog", "0"});  // It takes no password work at all.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        LogIn(studentEmail, studentPassword);
+        ExpectRefusal("The server is busy. Please try again in a moment.");
+    }
+    Review("login-busy");
+    server.Restart();
+    LogIn(studentEmail, studentPassword);
+    WaitForScene(SceneName::menu);
+}
+
 TEST_F(SigningIn, AnAccountThatTheClassDoesNotAdmitEndsSignedOut) {
     const std::pair<Fields, QString> cases[] = {
         {{{"status", "active"}, {"isActive", false}, {"role", "Player"}}, noRegistrationText},

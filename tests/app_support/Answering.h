@@ -70,13 +70,22 @@ protected:
 
     /// The same as drawn, each row read by `DrawnRow`.
     [[nodiscard]] QStringList DrawnSentenceRows() const {
+        QStringList drawn;
+        for (const std::vector<Element>& row : SentencePieceRows()) drawn << this->DrawnRow(row);
+        return drawn;
+    }
+    /// The same, each row by `RowFromTheLeft`.
+    [[nodiscard]] QStringList SentenceRowsFromTheLeft() const {
+        QStringList drawn;
+        for (const std::vector<Element>& row : SentencePieceRows()) drawn << this->RowFromTheLeft(row);
+        return drawn;
+    }
+    [[nodiscard]] QList<std::vector<Element>> SentencePieceRows() const {
         QMap<int, std::vector<Element>> rows;
         for (const Element& piece : this->Find("dragDropContainer").Children()) {
             if (piece.IsActive() && piece.Item()->height() > 0) rows[qRound(piece.Item()->y())].push_back(piece);
         }
-        QStringList drawn;
-        for (const std::vector<Element>& row : rows) drawn << this->DrawnRow(row);
-        return drawn;
+        return rows.values();
     }
 
     [[nodiscard]] Question ShownQuestion() const {

@@ -18,6 +18,14 @@ using Target = std::variant<Element, QString>;
 
 enum class Pointer { Mouse, Finger };
 
+/// Whether a wrapped line of Burmese may begin here, after the line `before`: not on a vowel sign, a tone or a medial,
+/// nor on the full stop, nor on a consonant that a killer or a stacker joins to the syllable before it.
+[[nodiscard]] bool BeginsABurmeseSyllable(const QString& line, const QString& before);
+
+/// A right-to-left text as it stands from the left: `FromTheLeft("عدد")` is its three letters from the last to the
+/// first.
+[[nodiscard]] QString FromTheLeft(QString rightToLeft);
+
 inline std::ostream& operator<<(std::ostream& out, Pointer pointer) {
     return out << (pointer == Pointer::Mouse ? "by mouse" : "by finger");
 }
@@ -73,6 +81,12 @@ protected:
     /// The same for labels that stand in one row, and blanks, which read "@": the row as a whole, so that a run of
     /// right-to-left words that spans labels reads in its order only if the labels stand in it.
     [[nodiscard]] QString DrawnRow(std::vector<Element> row) const;
+    /// A label's lines and a row of labels as drawn: each character in the place of its glyph, from the left, as a
+    /// reader sees it. `FromTheLeft` writes the right-to-left parts that a test expects.
+    [[nodiscard]] QStringList DrawnFromTheLeft(const Target& label) const;
+    [[nodiscard]] QString RowFromTheLeft(std::vector<Element> row) const;
+    /// A label's lines as Qt wraps them, each as it was written.
+    [[nodiscard]] QStringList WrappedLines(const Target& label) const;
     template <class T>
     [[nodiscard]] T& BehaviourOf() const {
         if (T* found = GetEngine().Window().findChild<T*>()) return *found;

@@ -67,22 +67,34 @@ QString ReadRunsInTheirOrder(QString line) {
     return line;
 }
 
-/// Each line of the label as Qt lays its text out (one paragraph, at its own width): its characters in the order in
-/// which their glyphs stand, from the left.
-QStringList GlyphsFromTheLeft(const QQuickItem* label) {
-    const QString text = label->property("text").toString().replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text, label->property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(label->property("wrapMode").toInt() == 0 ? QTextOption::NoWrap
-                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const double width =
-        label->width() - label->property("leftPadding").toDouble() - label->property("rightPadding").toDouble();
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width > 0 ? width : 1e6);
+/// The label's text as Qt lays it out: one paragraph, at the label's own width.
+struct LaidOutText {
+    explicit LaidOutText(const QQuickItem* label)
+        : text(label->property("text").toString().replace(u'\n', QChar::LineSeparator)),
+          layout(text, label->property("font").value<QFont>()) {
+        QTextOption option;
+        option.setWrapMode(label->property("wrapMode").toInt() == 0 ? QTextOption::NoWrap
+                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        const double width =
+            label->width() - label->property("leftPadding").toDouble() - label->property("rightPadding").toDouble();
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width > 0 ? width : 1e6);
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
+
+    QString text;
+    QTextLayout layout;
+};
+
+/// Each line of the label as Qt lays its text out: its characters in the order in which their glyphs stand, from the
+/// left.
+QStringList GlyphsFromTheLeft(const QQuickItem* label) {
+    const LaidOutText laidOut(label);
+    const QString& text = laidOut.text;
+    const QTextLayout& layout = laidOut.layout;
 
     std::vector<std::vector<std::pair<double, QChar>>> lines(layout.lineCount());
     for (int index = 0; index < text.size(); ++index) {
@@ -157,12 +169,34 @@ struct Inspector {
 }  // namespace
 
 QStringList AppTest::DrawnLines(const Target& label) const {
-    QStringList drawn = GlyphsFromTheLeft(Find(label));
+    QStringList drawn = DrawnFromTheLeft(label);
     for (QString& line : drawn) line = ReadRunsInTheirOrder(line);
     return drawn;
 }
 
+QStringList AppTest::DrawnFromTheLeft(const Target& label) const {
+    return GlyphsFromTheLeft(Find(label));
+}
+
+QStringList AppTest::WrappedLines(const Target& label) const {
+    const LaidOutText laidOut(Find(label));
+    QStringList lines;
+    for (int index = 0; index < laidOut.layout.lineCount(); ++index) {
+        const QTextLine line = laidOut.layout.lineAt(index);
+        QString written = laidOut.text.mid(line.textStart(), line.textLength());
+        written.removeIf([](QChar character) {
+            return character.category() == QChar::Other_Format || character == QChar::LineSeparator;
+        });
+        lines << written;
+    }
+    return lines;
+}
+
 QString AppTest::DrawnRow(std::vector<Element> row) const {
+    return ReadRunsInTheirOrder(RowFromTheLeft(std::move(row)));
+}
+
+QString AppTest::RowFromTheLeft(std::vector<Element> row) const {
     std::ranges::sort(row, {}, [](const Element& piece) { return piece.Item()->mapToScene({}).x(); });
     QStringList pieces;
     for (const Element& piece : row) {
@@ -170,7 +204,20 @@ QString AppTest::DrawnRow(std::vector<Element> row) const {
         const QString glyphs = label ? GlyphsFromTheLeft(label).join(u' ') : "@";
         if (!glyphs.isEmpty()) pieces << glyphs;
     }
-    return ReadRunsInTheirOrder(pieces.join(u' '));
+    return pieces.join(u' ');
+}
+
+bool BeginsABurmeseSyllable(const QString& line, const QString& before) {
+    const bool isMyanmar = !line.isEmpty() && line[0].unicode() >= 0x1000 && line[0].unicode() <= 0x109F;
+    if (!isMyanmar || before.isEmpty()) return true;
+    const bool joinsTheOneBefore = line.size() > 1 && (line[1] == u'\u103A' || line[1] == u'\u1039');
+    return !line[0].isMark() && line[0] != u'\u104A' && line[0] != u'\u104B' && !joinsTheOneBefore &&
+           !before.endsWith(u'\u1039');
+}
+
+QString FromTheLeft(QString rightToLeft) {
+    std::ranges::reverse(rightToLeft);
+    return rightToLeft;
 }
 
 void AppTest::Screenshot(const QString& name) const {
@@ -191,8 +238,9 @@ QStringList AppTest::FaultsIn(const QString& name) {
     const QSize original = window.size();
     for (const QSize size : screenSizes) {
         Resize(size);
-        // Frames without time, for layouts that take a few to follow.
+        // Frames without time, for layouts that take a few to follow, or that follow once the bindings are done.
         for (int frame = 0; frame < 6; ++frame) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             GetServices().frames.RunFrame();
             Draw();
         }

@@ -76,6 +76,38 @@ INSTANTIATE_TEST_SUITE_P(
                     Course{"burmese", "ပထမ ခြေလှမ်းများ", "မင်္ဂလာပါ ကမ္ဘာ", "ဘယ်စာကြောင်းက စာသားကို ရိုက်ထုတ်သလဲ။"}),
     [](const testing::TestParamInfo<Course>& info) { return std::string(info.param.script); });
 
+using BurmeseLines = CourseTest;
+
+TEST_F(BurmeseLines, BreakOnlyBetweenSyllables) {
+    const QString title = "ကွန်ပျူတာ ပရိုဂရမ်ရေးသားခြင်း၏ အခြေခံများ";
+    const QString description =
+        "ကွန်ပျူတာကို အသုံးပြုနည်းကို သိရှိနိုင်ပါသည်။ ပရိုဂရမ်တစ်ခုကို အဆင့်ဆင့်ရေးသားနည်းကိုလည်း လေ့လာပါမည်။ "
+        "စာကြောင်းတစ်ကြောင်းကို မျက်နှာပြင်ပေါ်တွင် ပြသနည်း ဤအခန်းတွင် ကိန်းရှင်များ၊ "
+        "အခြေအနေစစ်ဆေးခြင်းနှင့် ထပ်ခါထပ်ခါလုပ်ဆောင်ခြင်းတို့ကို လေ့ကျင့်ပြီး";
+    SignIn();
+    server.Merge("chapters/first-steps", {{"chapterTitle", title}, {"chapterDesc", description}});
+    server.Merge("chapters/first-steps/lessons/hello", {{"lessonTitle", title}, {"lessonDesc", description}});
+    OpenChapter(title);
+
+    int wrapped = 0;
+    for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 800)}) {
+        Resize(size);
+        Settle();
+        for (const QString name : {"topicTitle", "topicDesc"}) {
+            const QStringList lines = WrappedLines(name);
+            wrapped += static_cast<int>(lines.size()) - 1;
+            for (qsizetype index = 1; index < lines.size(); ++index) {
+                EXPECT_TRUE(BeginsABurmeseSyllable(lines[index], lines[index - 1]))
+                    << name.toStdString() << " at " << size.width() << " × " << size.height() << ": "
+                    << lines.join(u'|').toStdString();
+            }
+        }
+        EXPECT_EQ(TextOf("topicDesc"), description);
+    }
+    EXPECT_GT(wrapped, 8);
+    Review("script-burmese-chapter-page");
+}
+
 /// A machine without a Devanagari font: this process's font configuration hides every font that has Hindi. It takes
 /// effect only where no text was set before, so in a test process of its own.
 class WithoutDevanagari : public CourseTest {

@@ -208,9 +208,10 @@ TEST_F(Tests, ArabicLiteralsStayInTheirPlaceInEveryKindAndAreRecordedAsWritten) 
             Tap("submitButton");
         } else {
             EXPECT_THAT(DrawnSentenceRows(), ElementsAre("@ << \"مرحبا\";"));
-            for (const Element& chip : FindAll("wordChip")) {
-                EXPECT_THAT(DrawnLines(Label::FirstIn(chip)), ElementsAre(TextOf(chip)));
-            }
+            // The colon ends the Arabic word, so it stands at its left.
+            QStringList chips;
+            for (const Element& chip : FindAll("wordChip")) chips << DrawnLines(Label::FirstIn(chip));
+            EXPECT_THAT(chips, ElementsAre("std::cout", "\":المجموع\" 2"));
             AnswerRightly();
             Review("test-arabic-sentence");
         }

@@ -332,3 +332,56 @@ TEST_F(LiveRound, CodeUnderAHebrewQuestionReadsLeftToRightWithItsLiteralsInPlace
     AnswerLive("\"שלום\";");
     EXPECT_EQ(StoredAnswer(0).choiceText, "\"שלום\";");
 }
+
+// Where each character is drawn, from the left: `FromTheLeft` writes a right-to-left part.
+TEST_F(LiveRound, ArabicCodeKeepsEachNameNumberAndSignInItsPlace) {
+    SetQuestions({{.id = "live-1",
+                   .text = "عدد = عدد + 1; // زيادة ١",
+                   .choices = QStringList{"عدد++;", "عدد--;"},
+                   .correctAnswer = 0}});
+    EnterLobby();
+    OpenQuestion(0);
+
+    EXPECT_THAT(DrawnFromTheLeft("questionText"),
+                ElementsAre(FromTheLeft("عدد") + " = " + FromTheLeft("عدد") + " + 1; // " + FromTheLeft("زيادة ١")));
+    QStringList choices;
+    for (const Element& button : ShownAnswerButtons()) choices << DrawnFromTheLeft(Label::FirstIn(button));
+    EXPECT_THAT(choices, testing::UnorderedElementsAre(FromTheLeft("عدد") + "++;", FromTheLeft("عدد") + "--;"));
+    Review("live-arabic-code");
+
+    AnswerLive("عدد++;");
+    EXPECT_EQ(StoredAnswer(0).choiceText, "عدد++;");
+}
+
+// The question's label is as wide as its text, and its text breaks where its width lets it.
+TEST_F(LiveRound, ABurmeseQuestionBreaksItsLinesOnlyBetweenSyllables) {
+    const QString answer = "ကွန်ပျူတာကို အသုံးပြုနည်းကို သိရှိနိုင်ပါသည်။";
+    SetQuestions({{.id = "live-1",
+                   .text = answer + " ပရိုဂရမ်တစ်ခုကို အဆင့်ဆင့်ရေးသားနည်းကိုလည်း လေ့လာပါမည်။ - "
+                                    "စာကြောင်းတစ်ကြောင်းကို မျက်နှာပြင်ပေါ်တွင် ပြသနည်း",
+                   .choices = QStringList{answer, "ပရိုဂရမ်"},
+                   .correctAnswer = 0}});
+    EnterLobby();
+    OpenQuestion(0);
+    // Prose, though a dash stands between spaces in it.
+    EXPECT_EQ(Find("questionText").Read("font").value<QFont>().family(), "Lato");
+
+    for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 800)}) {
+        Resize(size);
+        Settle();
+        std::vector<Element> labels{Find("questionText")};
+        for (const Element& button : ShownAnswerButtons()) labels.push_back(Label::FirstIn(button));
+        for (const Element& label : labels) {
+            const QStringList lines = WrappedLines(label);
+            for (qsizetype index = 1; index < lines.size(); ++index) {
+                EXPECT_TRUE(BeginsABurmeseSyllable(lines[index], lines[index - 1]))
+                    << size.width() << " × " << size.height() << ": " << lines.join(u'|').toStdString();
+            }
+        }
+        EXPECT_GT(WrappedLines("questionText").size(), 2);
+    }
+    Review("live-burmese");
+
+    AnswerLive(answer);
+    EXPECT_EQ(StoredAnswer(0).choiceText, answer);
+}

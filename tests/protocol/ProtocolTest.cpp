@@ -61,9 +61,11 @@ TEST(Paths, RefuseBadSegments) {
     const CollectionPath classes("classes");
     EXPECT_EQ(classes.Document("7b").Collection("students").Document("a@b.c").Parent().Text(), "classes/7b/students");
     QStringList bad{"", ".", "..", "a/b", QString(QChar(0xd800)), QString(257, u'é')};
-    for (const char16_t control : {0x00, 0x0a, 0x1f, 0x7f, 0x80, 0x85, 0x9f})
-        bad.append(QString("a") + QChar(control) + 'b');
-    EXPECT_NO_THROW((void)classes.Document("\u00a0\u00e9\u200b"));
+    // Controls, and what does not show or turns the text around.
+    for (const char16_t invisible : {0x00, 0x0a, 0x1f, 0x7f, 0x80, 0x85, 0x9f, 0x200b, 0x200f, 0x2028, 0x2029, 0x202a,
+                                     0x202e, 0x2066, 0x2069, 0xfeff})
+        bad.append(QString("a") + QChar(invisible) + 'b');
+    EXPECT_NO_THROW((void)classes.Document("\u00a0\u00e9\u200a\u2010\u2030\u2065\u206a\ufefe"));
     for (const QString& segment : bad) {
         EXPECT_THROW((void)classes.Document(segment), ProtocolError) << segment;
         EXPECT_THROW((void)DocumentPath::Parse("classes/" + segment), ProtocolError) << segment;

@@ -1,6 +1,6 @@
 #include "course/questions/Shuffles.h"
+#include "course/words/LooksLikeCode.h"
 #include "course/words/Sentence.h"
-#include "engine/elements/CodeLayout.h"
 #include "questions/BoardFixture.h"
 
 namespace {
@@ -79,18 +79,23 @@ TEST(Question, ATabOrALineBreakEndsATokenAndIsKept) {
     EXPECT_EQ(SplitSentence("{\r\n\t@ 1;\n}", BlankMarkers()), expected);
 }
 
-TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePiece) {
+TEST(Question, TheWordsOfARightToLeftLiteralStayInOnePieceUnlessItHoldsABlank) {
     const QList<SentenceToken> whole{{false, "x"}, {false, "="}, {false, "\"שלום  עולם\";"}, {false, "y"}};
     EXPECT_EQ(SplitSentence("x = \"שלום  עולם\"; y", BlankMarkers()), whole);
-    const QList<SentenceToken> apart{{false, "\"a"}, {false, "b\""}, {false, "\"שלום"}, {true, ""}, {false, "\""}};
+    // With a blank, they read from the right (`SentenceToken::readsRightToLeft`).
+    const QList<SentenceToken> apart{
+        {false, "\"a"}, {false, "b\""}, {false, "\"שלום", {}, true}, {true, "", {}, true}, {false, "\"", {}, true}};
     EXPECT_EQ(SplitSentence("\"a b\" \"שלום @ \"", BlankMarkers()), apart);
 }
 
 TEST(Question, CodeIsToldFromProse) {
-    for (const char* code : {"<iostream>", "a != b", "x++", "std::cout", "2 + 4", "print(x)", "if a:\n  b"}) {
+    for (const char* code : {"<iostream>", "a != b", "x++", "std::cout", "2 + 4", "print(x)", "if a:\n  b", "عدد++;",
+                             "int عدد = 3; // النتيجة ثلاثة", "ماذا يطبع؟\nstd::cout << 1;"}) {
         EXPECT_TRUE(LooksLikeCode(code)) << code;
     }
-    for (const char* prose : {"In which function does a C++ program start?", "A whole-number (int) variable."}) {
+    for (const char* prose : {"In which function does a C++ program start?", "A whole-number (int) variable.",
+                              "Loops - they repeat a block", "ကွင်းဆက် - ထပ်ခါထပ်ခါ လုပ်ဆောင်ခြင်း",
+                              "ماذا تطبع التعليمة std::cout << \"مرحبا\" << 5; عند تشغيلها؟", "سؤال أول\nسؤال ثان"}) {
         EXPECT_FALSE(LooksLikeCode(prose)) << prose;
     }
 }

@@ -145,6 +145,11 @@ TEST_P(AccountRequests, RequestsBehindTheEndOfASignInRunSignedOut) {
     EXPECT_EQ(ada.Outcome(Get(progress)), "ok");
     ada.Call(Ping());
     EXPECT_TRUE(ada.events.isEmpty()) << "the sign-in that ended was the one before the hello";
+    ada.Send(SignOut(next));
+    ada.Send(Hello("unknown"));
+    ada.Call(Ping());
+    ada.Call(Ping());  // In a turn of its own, after any event of the turn before.
+    EXPECT_TRUE(ada.events.isEmpty()) << "a hello came since, though a refused one";
 
     Student bo(server, "bo@x");
     const QString record = "classes/c/students/" + bo.uid;

@@ -36,7 +36,7 @@ TEST_F(BadClients, MalformedRequestGetsAnError) {
         EXPECT_EQ(client.Outcome(Json::ParseObject(request)), "invalid-argument") << request.toStdString();
 }
 
-TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
+TEST_F(BadClients, ControlOrInvisibleCharacterInAnySegmentIsRefused) {
     Student ada(server, "ada@x");
     server.Set("questions/q", {});
     // %1 stands for the character, %2 for the student's own record.
@@ -65,11 +65,16 @@ TEST_F(BadClients, ControlCharacterInAnySegmentIsRefused) {
         request.replace("%1", character).replace("%2", "classes/c/students/" + ada.uid);
         EXPECT_EQ(client.Outcome(Json::ParseObject(request.toUtf8())), "invalid-argument") << request.toStdString();
     };
-    for (const char* character : {R"(\u0001)", R"(\u001f)", R"(\u007f)", R"(\u0080)", R"(\u0085)", R"(\u009f)"}) {
+    const char* characters[] = {
+        R"(\u0001)", R"(\u001f)", R"(\u007f)", R"(\u0080)", R"(\u0085)", R"(\u009f)", R"(\ufeff)", R"(\u2028)",
+        R"(\u2029)", R"(\u200b)", R"(\u200f)", R"(\u202a)", R"(\u202e)", R"(\u2066)", R"(\u2069)",
+    };
+    for (const char* character : characters) {
         for (const QString& request : asStudent) send(ada, request, character);
         for (const QString& request : asTeacher) send(server.Teacher(), request, character);
     }
-    const QRegularExpression control(R"([\x{0}-\x{1f}\x{7f}-\x{9f}])");
+    const QRegularExpression control(
+        R"([\x{0}-\x{1f}\x{7f}-\x{9f}\x{feff}\x{2028}\x{2029}\x{200b}-\x{200f}\x{202a}-\x{202e}\x{2066}-\x{2069}])");
     for (const QJsonValue document : server.Teacher().Call(Requests::Export({}))["documents"].toArray())
         EXPECT_FALSE(document["path"].toString().contains(control)) << document["path"].toString();
 }
@@ -92,29 +97,40 @@ TEST_F(BadClients, UnanswerableOrOversizedMessageClosesTheConnectionWithACode) {
     }
 }
 
-TEST_F(BadClients, PilingUpSlowRequestsClosesTheConnection) {
+TEST_F(BadClients, PilingUpSlowRequestsClosesTheConnectionWithACode) {
     RawClient client(server.Url());
     for (int i = 0; i < 1000; ++i) client.Send(Requests::GetWithLease(DocumentPath::Parse("classes/c")));
     EXPECT_TRUE(client.AwaitClose());
+    EXPECT_EQ(client.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
 }
 
-TEST_F(BadClients, ListenerThatStopsReadingIsDropped) {
-    RawClient stalled(server.Url());
-    stalled.Call(Listen("classes/big"));
+TEST_F(BadClients, ListenerThatStopsReadingIsDroppedWithACode) {
+    RawClient stalled(server.Url()), late(server.Url());
     bystander.Call(Listen("classes/big"));
-    stalled.socket.findChild<QTcpSocket*>()->setReadBufferSize(1);
-    stalled.socket.findChild<QTcpSocket*>()->blockSignals(true);
+    for (RawClient* client : {&stalled, &late}) {
+        client->Call(Listen("classes/big"));
+        auto* transport = client->socket.findChild<QTcpSocket*>();
+        // So that the system's buffers take little beside the server's own limit of 8 MiB.
+        transport->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 << 10);
+        transport->setReadBufferSize(1);
+        transport->blockSignals(true);
+    }
 
     const QDir descriptors(QString("/proc/%1/fd").arg(server.ProcessId()));
     const auto openFiles = [&] { return descriptors.entryList(QDir::Files | QDir::System).size(); };
     server.Teacher().Call(Requests::Ping());
     const qsizetype before = openFiles();
-    // 8 MiB are the server's own limit; the system's buffers take some more.
-    for (int megabytes = 0; openFiles() == before; ++megabytes) {
-        ASSERT_LT(megabytes, 50);
+    for (int megabytes = 0; megabytes < 24; ++megabytes) {
         server.Set("classes/big", {{"text", QString(1'000'000, 'x')}});
         bystander.NextEvent();
     }
+    // One reads what it was sent at last, and learns why the server closed; the other is cut.
+    auto* transport = late.socket.findChild<QTcpSocket*>();
+    transport->blockSignals(false);
+    transport->setReadBufferSize(0);
+    ASSERT_TRUE(late.AwaitClose());
+    EXPECT_EQ(late.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return openFiles() <= before - 2; })) << "both connections are gone";
 }
 
 TEST_F(BadClients, BrokenHttpHarmsNobody) {

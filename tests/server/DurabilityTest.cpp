@@ -85,26 +85,32 @@ TEST(FullDisk, IsAnErrorAndTheSameCommitGoesThroughLater) {
 }
 
 TEST(Upgrade, KeepsWhatAnEarlierVersionStoredAndDropsPathsItNoLongerTakes) {
-    TestServer server;
-    Student ada(server, "ada@x");
-    server.Import({{"activity_logs/kept", {}}, {"activity_logs/kept/notes/n", {}}});
-    server.Kill();
-    {
-        // As the first version left it, which took DEL and the C1 controls in paths.
-        Server::Database database(server.DataFolder() + "/tavimo.db");
-        database.Run("ALTER TABLE sign_ins DROP COLUMN proved_order");
-        database.Run("UPDATE counters SET value = 1 WHERE name = 'schema'");
-        database.Run(
-            "INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'), ('activity_logs/\xc2\x85/x', 'y', 2, '{}')");
+    // The first version took DEL and the C1 controls in paths, and both took invisible characters.
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        TestServer server;
+        Student ada(server, "ada@x");
+        server.Import({{"activity_logs/kept", {}}, {"activity_logs/kept/notes/n", {}}});
+        server.Kill();
+        {
+            Server::Database database(server.DataFolder() + "/tavimo.db");
+            if (version == 1) database.Run("ALTER TABLE sign_ins DROP COLUMN proved_order");
+            database.Run("UPDATE counters SET value = ? WHERE name = 'schema'", {version});
+            database.Run(
+                "INSERT INTO documents VALUES ('activity_logs', 'a\x7f', 1, '{}'),"
+                " ('activity_logs/\xc2\x85/x', 'y', 2, '{}'), ('activity_logs', 'kept\u200b', 3, '{}'),"
+                " ('activity_logs/kept/notes', '\u2067n', 4, '{}'), ('activity_logs', 'ke\ufeffpt', 5, '{}')");
+        }
+        server.Restart();
+        RawClient client(server.Url());
+        EXPECT_EQ(client.Call(Requests::Reload(ada.token))["uid"], ada.uid);
+        EXPECT_EQ(client.Call(Requests::SignIn("ada@x", Student::password))["uid"], ada.uid);
+        EXPECT_EQ(server.Command({"export"}).exitCode, 0);
+        EXPECT_EQ(server.List("activity_logs").keys(), QStringList{"kept"});
+        EXPECT_EQ(server.List("activity_logs/kept/notes").keys(), QStringList{"n"});
+        EXPECT_THAT(server.Log().toStdString(), testing::HasSubstr("Removed the document activity_logs/a%7F"));
+        EXPECT_THAT(server.Log().toStdString(), testing::HasSubstr("Removed the document activity_logs/kept%E2%80%8B"));
     }
-    server.Restart();
-    RawClient client(server.Url());
-    EXPECT_EQ(client.Call(Requests::Reload(ada.token))["uid"], ada.uid);
-    EXPECT_EQ(client.Call(Requests::SignIn("ada@x", Student::password))["uid"], ada.uid);
-    EXPECT_EQ(server.Command({"export"}).exitCode, 0);
-    EXPECT_EQ(server.List("activity_logs").keys(), QStringList{"kept"});
-    EXPECT_EQ(server.List("activity_logs/kept/notes").keys(), QStringList{"n"});
-    EXPECT_THAT(server.Log().toStdString(), testing::HasSubstr("Removed the document activity_logs/a%7F"));
 }
 
 class TwoServers : public testing::Test {
@@ -152,6 +158,7 @@ TEST(LostDatabase, IsAnErrorUntilItIsBackAndThenClientsAreMadeToCatchUp) {
 
     first.Postgres().Start();
     ASSERT_TRUE(reader.AwaitClose());
+    EXPECT_EQ(reader.socket.closeCode(), QWebSocketProtocol::CloseCodeBadOperation);
     RawClient listener(first.Url());
     listener.Call(Listen("classes/c"));
     TestServer second({.arguments = {"--database", first.Postgres().Url()}});

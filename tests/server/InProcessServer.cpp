@@ -4,8 +4,9 @@
 
 #include "protocol/Json.h"
 
-InProcessServer::InProcessServer(const QString& teacherKey, Server::MailSettings mail)
-    : accounts(database, [this] { return now; }),
+InProcessServer::InProcessServer(const QString& teacherKey, Server::MailSettings mail, qsizetype passwordBacklog)
+    : accounts(
+          database, [this] { return now; }, passwordBacklog),
       gateway(database, accounts, teacherKey, std::move(mail), [this] { return now; }) {}
 
 InProcessSession::InProcessSession(InProcessServer& server) : gateway(server.gateway) {

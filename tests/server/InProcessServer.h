@@ -4,7 +4,8 @@
 
 /// The server without its sockets, on a database in memory and with a clock that stands until it is moved.
 struct InProcessServer {
-    explicit InProcessServer(const QString& teacherKey = "key", Server::MailSettings mail = {});
+    explicit InProcessServer(const QString& teacherKey = "key", Server::MailSettings mail = {},
+                             qsizetype passwordBacklog = Server::Passwords::defaultBacklog);
 
     Timestamp now{1'800'000'000};
     Server::Database database{":memory:"};

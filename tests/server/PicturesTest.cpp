@@ -31,6 +31,8 @@ TEST(Uploads, ComeBackUnchangedUnderANameAndTypeOfTheServers) {
 TEST(Uploads, AreOnlyRealPicturesOfBoundedSize) {
     TestServer server;
     const QByteArray png = NoisePicture("png", 100);
+    QByteArray damaged = png;
+    damaged[damaged.size() / 2] = char(~damaged[damaged.size() / 2]);
     QByteArray vast = NoisePicture("bmp", 8);
     vast.replace(18, 8, QByteArray::fromHex("3075000030750000"));  // Claims 30,000 × 30,000 pixels.
     const std::pair<QByteArray, int> cases[] = {
@@ -38,6 +40,7 @@ TEST(Uploads, AreOnlyRealPicturesOfBoundedSize) {
         {"<html><script>alert(1)</script>", 400},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)", 400},
         {png.first(png.size() / 2), 400},
+        {damaged, 400},
         {vast, 400},
         {png + QByteArray(10 << 20, 0), 413},
         {png + QByteArray(30 << 20, 0), 413},
@@ -50,6 +53,11 @@ TEST(Uploads, AreOnlyRealPicturesOfBoundedSize) {
     }
     EXPECT_EQ(Fetch(server.Url().toString() + "/v1_1/x/image/upload", "text/plain", png).status, 400);
     EXPECT_TRUE(QDir(server.DataFolder() + "/pictures/uploads").isEmpty());
+    // Anybody may send these: the log has one line of the server's own for each that was read (the largest is refused
+    // at the door), and none of a decoder's.
+    const QStringList lines = server.Log().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QRegularExpression("^Refused an upload: ")), lines) << server.Log();
+    EXPECT_EQ(lines.size(), std::size(cases)) << server.Log();
 }
 
 TEST(Slides, AreServedAndNothingElseOfTheDataFolderIs) {

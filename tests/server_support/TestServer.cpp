@@ -189,9 +189,9 @@ void TestServer::Kill() {
     teacher.reset();
 }
 
-void TestServer::Restart() {
+void TestServer::Restart(const QStringList& moreArguments) {
     Kill();
-    process.start(TAVIMO_SERVER_PROGRAM, QStringList("serve") + options.arguments);
+    process.start(TAVIMO_SERVER_PROGRAM, QStringList("serve") + options.arguments + moreArguments);
     while (!process.canReadLine()) {
         if (!process.waitForReadyRead(patienceMs))
             throw std::logic_error("The server did not start: " + Log().toStdString());

@@ -74,8 +74,8 @@ public:
 
     /// kill -9. The port stays reserved, and refuses connections.
     void Kill();
-    /// Starts it again on the same port and data, killing it first if it runs.
-    void Restart();
+    /// Starts it again on the same port and data, killing it first if it runs, with these arguments added this time.
+    void Restart(const QStringList& moreArguments = {});
 
 private:
     void Apply(const QList<Write>& writes);

@@ -20,13 +20,16 @@ class QrScanner : public AppTest {
 protected:
     QrScanner() { OpenQml("QrScanner { id: scanner }"); }
 
+    /// Long enough for the camera to start and its first frame to be searched.
     void OpenScanner() {
         BehaviourOf<QrScannerPanel>().Open([this](const QString& text) { scanned << text; });
-        Step(3);
+        Step(4);
     }
+    /// Until the panel has its answer.
     void PickFile(const QString& path) {
         TapWithoutWaiting("galleryButton");
         device.gallery.Choose(path);
+        Step();
     }
     void Pick(const QImage& picture, const char* format = "png") {
         const QString path = folder.filePath(QString("picked.") + format);
@@ -127,6 +130,36 @@ TEST_F(QrScanner, ReadsASmallCodeInALargePhotoAtASecondLook) {
     OpenScanner();
     Pick(Photograph(SegnoModules({text}).first(), handout, random), "jpeg");
     EXPECT_THAT(scanned, ElementsAre(text));
+}
+
+TEST_F(QrScanner, SearchesOffTheScreensThreadSoThatTheScanLineKeepsMoving) {
+    awaitsAnswers = false;
+    device.cameras.view = {};
+    OpenScanner();
+    QRandomGenerator random(3);
+    const QString path = folder.filePath("photo.jpg");
+    Photograph({}, {.size = {4000, 3000}, .centre = {2000, 1500}, .codeWidth = 150}, random).save(path, "jpeg", 90);
+
+    TapWithoutWaiting("galleryButton");
+    device.gallery.Choose(path);
+    // A photo takes a tenth of a second or more: the screen goes on meanwhile.
+    EXPECT_EQ(TextOf("statusLabel"), prompt);
+    const double lineWas = Find("scanLine").Item()->y();
+    Step();
+    EXPECT_NE(Find("scanLine").Item()->y(), lineWas);
+    WaitUntil([&] { return TextOf("statusLabel") == "No QR code found in image."; });
+
+    // And so does a camera frame, each of which is searched while the frames go on.
+    BehaviourOf<QrScannerPanel>().Close();
+    device.cameras.view = OnADesk(QrCode("QUIZ42"));
+    BehaviourOf<QrScannerPanel>().Open([this](const QString& text) { scanned << text; });
+    int framesWhileSearching = 0;
+    for (int frame = 0; frame < 100000 && scanned.isEmpty(); ++frame) {
+        Step();
+        if (GetServices().qrSearch.IsBusy()) ++framesWhileSearching;
+    }
+    EXPECT_THAT(scanned, ElementsAre("QUIZ42"));
+    EXPECT_GT(framesWhileSearching, 0);
 }
 
 TEST_F(QrScanner, OpensLargePhotosAndSaysWhenAPictureCannotBeOpened) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "accounts/AccountCreation.h"
+#include "accounts/BusyServer.h"
 #include "platform/Log.h"
 #include "platform/NoteFile.h"
 #include "protocol/Messages.h"
@@ -93,6 +94,7 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
         // Without an answer the account may have been made.
         if (failure.Code() != ErrorCode::NoConnection) Forget(folder, account);
         if (failure.Code() == ErrorCode::EmailInUse) co_return "Email already registered in authentication system.";
+        if (failure.Code() == ErrorCode::ServerBusy) co_return busyServerText;
         Log::Error("Error checking authentication: {0}", failure.what());
         co_return errorText;
     }

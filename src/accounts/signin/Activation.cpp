@@ -1,6 +1,7 @@
 #include "accounts/signin/Activation.h"
 
 #include "accounts/AccountCreation.h"
+#include "accounts/BusyServer.h"
 #include "accounts/registration/ThrowAwayAccounts.h"
 #include "accounts/registration/UnansweredRegistrations.h"
 #include "accounts/signin/BegunActivations.h"
@@ -166,6 +167,7 @@ Task<> Commit(AccountStore account, ActivationWrites writes) {
 QString CreationRefusalText(ErrorCode code) {
     if (code == ErrorCode::EmailInUse) return "Email is already in use. Please contact administrator.";
     if (code == ErrorCode::WeakPassword) return "Password is too weak. Please choose a stronger password.";
+    if (code == ErrorCode::ServerBusy) return busyServerText;
     return "Failed to create account. Please try again.";
 }
 

@@ -1,5 +1,6 @@
 #include "accounts/signin/SignInChecks.h"
 
+#include "accounts/BusyServer.h"
 #include "data/StudentLookup.h"
 #include "platform/Log.h"
 
@@ -38,7 +39,10 @@ Task<AccountCheck> ProbeAccount(AuthService& auth, DocumentStore& store, QString
         Log::Info("Auth check result: {0} (Code: {1})", failure.what(), static_cast<int>(code));
         using enum ErrorCode;
         if (code == WrongPassword) co_return {AccountState::WrongPassword, failure};
-        if (code == UserDisabled || code == TooManyRequests) co_return {AccountState::Exists, failure};
+        // The server gives each of these only for an account that exists.
+        if (code == UserDisabled || code == TooManyRequests || code == ServerBusy) {
+            co_return {AccountState::Exists, failure};
+        }
         if (code == NoConnection) co_return {AccountState::Unreachable};
     } catch (const StoreFailure& failure) {
         Log::Error("Error checking if email exists: {0}", failure.what());
@@ -70,6 +74,8 @@ QString SignInRefusalText(ErrorCode code) {
         return "Incorrect password. Please try again.";
     case ErrorCode::TooManyRequests:
         return "Too many failed attempts. Please try again later.";
+    case ErrorCode::ServerBusy:
+        return busyServerText;
     case ErrorCode::UserNotFound:
         return "Account not found. Please check your email.";
     default:

@@ -22,9 +22,10 @@ Rectangle {
         objectName: "matching-choices"
         x: Theme.smallGap
         y: row.stacked ? Theme.gap : (row.height - height) / 2
-        width: row.inner
+        // Beside the list it keeps to its own part of the row, in whichever direction its text reads.
+        width: row.stacked ? row.inner : row.itemRoom
         leftPadding: Theme.smallGap
-        rightPadding: Theme.tinyGap
+        rightPadding: Theme.smallGap
         code: row.itemIsCode
         font.bold: true
         fontSize: row.itemIsCode ? Theme.codeSize : Theme.bodySize + 2

@@ -1,6 +1,6 @@
 #include "course/questions/QuestionBoard.h"
 
-#include "engine/elements/CodeLayout.h"
+#include "course/words/LooksLikeCode.h"
 
 Button QuestionBoard::Present(const Question& question, std::function<void()> onSubmit) {
     // A copy first, since `question` may be the one that is shown.

@@ -1,6 +1,6 @@
 #include "engine/elements/Label.h"
 
-#include "engine/elements/CodeLayout.h"
+#include "engine/elements/TextLayout.h"
 
 Label Label::Of(Element element) {
     const bool isLabel =
@@ -14,7 +14,7 @@ Label Label::FirstIn(Element element) {
 }
 
 QString Label::Text() const {
-    if (const CodeLayout* layout = CodeLayout::Of(item)) return layout->Written();
+    if (const TextLayout* layout = TextLayout::Of(item)) return layout->Written();
     return Read("text").toString();
 }
 

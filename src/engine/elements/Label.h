@@ -14,7 +14,7 @@ public:
     /// `element` itself or the first label below it.
     [[nodiscard]] static Label FirstIn(Element element);
 
-    /// As it was written: code shows with marks that lay it out (`CodeLayout`), which this leaves out.
+    /// As it was written: a label shows its text with marks that lay it out (`TextLayout`), which this leaves out.
     [[nodiscard]] QString Text() const;
     void SetText(const QString& text) const { Write("text", text); }
     void SetText(const QString& text, const QColor& color) const;

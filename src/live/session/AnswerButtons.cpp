@@ -1,7 +1,7 @@
 #include "live/session/AnswerButtons.h"
 
 #include "course/questions/Question.h"
-#include "engine/elements/CodeLayout.h"
+#include "course/words/LooksLikeCode.h"
 #include "engine/elements/ScrollView.h"
 #include "platform/Format.h"
 

@@ -4,7 +4,7 @@
 
 #include "course/questions/Question.h"
 #include "course/questions/Shuffles.h"
-#include "engine/elements/CodeLayout.h"
+#include "course/words/LooksLikeCode.h"
 #include "live/quiz/LiveRules.h"
 #include "live/session/Toast.h"
 

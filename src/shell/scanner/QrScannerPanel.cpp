@@ -18,6 +18,24 @@ constexpr int longestPictureSide = 1024;
 /// keeps modules of two pixels or more. At full size, a photo of a screen is lost to the screen's pixel grid.
 constexpr int closerPictureSide = 2048;
 
+/// What a photo from the gallery showed.
+struct PhotoSearch {
+    bool opened = false;
+    std::optional<QString> text;
+    /// Why the decoder could not search it, if it could not.
+    QString failure;
+};
+
+/// On the search thread, which must not write to the log.
+std::optional<QString> Decoded(const QrDecoder& decoder, const QImage& picture, QString& failure) {
+    try {
+        return decoder.Decode(picture);
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void QrScannerPanel::Awake() {
@@ -56,7 +74,7 @@ Task<> QrScannerPanel::ScanWithCamera() {
     isRunning = true;
     while (isRunning) {
         FitPreview();
-        const QString text = Decode(camTexture->Frame()).value_or(QString());
+        const QString text = (co_await Decode(needs->search.Look(camTexture->Frame()))).value_or(QString());
         if (!text.trimmed().isEmpty()) {
             needs->vibrator.Vibrate();
             co_return Deliver(text);
@@ -99,17 +117,23 @@ void QrScannerPanel::FitPreview() const {
 Task<> QrScannerPanel::ScanPickedPicture() {
     const QString path = co_await needs->gallery.Pick("Select a QR code", "image/*");
     if (path.isEmpty()) co_return;
-    const QImage picture = LoadPicture(path, longestPictureSide);
-    if (picture.isNull()) {
+    // Loaded on the search thread too, since decoding a large photo takes about as long as searching it.
+    const PhotoSearch photo = co_await needs->search.Run<PhotoSearch>([path](const QrDecoder& decoder) {
+        const QImage picture = LoadPicture(path, longestPictureSide);
+        if (picture.isNull()) return PhotoSearch{.opened = false};
+        PhotoSearch search{.opened = true, .text = Decoded(decoder, picture, search.failure)};
+        if (!search.text && std::max(picture.width(), picture.height()) >= longestPictureSide) {
+            const QImage closer = LoadPicture(path, closerPictureSide);
+            if (!closer.isNull()) search.text = Decoded(decoder, closer, search.failure);
+        }
+        return search;
+    });
+    if (!photo.failure.isEmpty()) Log::Warning("QR decode error: {0}", photo.failure);
+    if (!photo.opened) {
         Log::Info("Could not load image from {0}", path);
         co_return statusLabel.SetText("Could not open the image.");
     }
-
-    std::optional<QString> text = Decode(picture);
-    if (!text && std::max(picture.width(), picture.height()) >= longestPictureSide) {
-        const QImage closer = LoadPicture(path, closerPictureSide);
-        if (!closer.isNull()) text = Decode(closer);
-    }
+    const std::optional<QString>& text = photo.text;
     if (!text) co_return statusLabel.SetText("No QR code found in image.");
     Log::Info("QR code from gallery: {0}", *text);
     Deliver(*text);
@@ -124,12 +148,12 @@ Task<> QrScannerPanel::SweepScanLine() {
     }
 }
 
-std::optional<QString> QrScannerPanel::Decode(const QImage& picture) const {
+Task<std::optional<QString>> QrScannerPanel::Decode(Future<std::optional<QString>> search) {
     try {
-        return barcodeReader.Decode(picture);
+        co_return co_await search;
     } catch (const std::exception& failure) {
         Log::Warning("QR decode error: {0}", failure.what());
-        return std::nullopt;
+        co_return std::nullopt;
     }
 }
 

@@ -9,10 +9,11 @@
 #include "engine/elements/RawImage.h"
 #include "platform/devices/Cameras.h"
 #include "platform/devices/Gallery.h"
-#include "platform/devices/QrDecoder.h"
+#include "platform/devices/QrSearch.h"
 #include "platform/devices/Vibrator.h"
 
-/// Reads one QR code, from the camera or from a picture in the gallery. It shows and hides the element it is on.
+/// Reads one QR code, from the camera or from a picture in the gallery. It shows and hides the element it is on. The
+/// pictures are searched off the screen's thread, so that the scan line keeps moving.
 class QrScannerPanel : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,7 @@ public:
         Cameras& cameras;
         Gallery& gallery;
         Vibrator& vibrator;
+        QrSearch& search;
     };
 
     ELEMENT(ImageView, preview)
@@ -54,12 +56,12 @@ private:
     Task<> ScanPickedPicture();
     Task<> SweepScanLine();
     void FitPreview() const;
-    [[nodiscard]] std::optional<QString> Decode(const QImage& picture) const;
+    /// Nothing when there is no code, and when the picture could not be searched.
+    Task<std::optional<QString>> Decode(Future<std::optional<QString>> search);
     void Deliver(const QString& text);
 
     Wired<Needs> needs{this};
     std::unique_ptr<CameraFeed> camTexture;
-    QrDecoder barcodeReader{.tryHarder = true, .autoRotate = true, .tryInverted = true};
     bool isRunning = false;
     std::function<void(const QString&)> onScanned;
     /// The scan line's phase: down from 0 to 1, and up again from 1 to 2.
