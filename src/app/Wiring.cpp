@@ -90,6 +90,14 @@ void WireProfile(Engine& engine, Services& services) {
     engine.Provide(AccountDeleter::Needs{services.auth, services.settings, device.clock, services.background});
 }
 
+/// What a save worked out without some of its records is worked out again as soon as its student is signed in here, or
+/// under her departed sign-in whoever is, not when she opens one screen.
+void WireRechecks(Services& services) {
+    QObject::connect(&services.auth, &AuthService::signedIn, &services.auth,
+                     [&services] { services.rechecks.Resume(AccountStore(services.store)); });
+    services.rechecks.ResumeAll();
+}
+
 void WireCourse(Engine& engine, Services& services) {
     AddScenes(engine, "Course", {SceneName::game, SceneName::topics, SceneName::lessonSlides});
     engine.Provide(ClassContext::Needs{services.store, services.auth, services.device.network, services.rechecks});
@@ -122,6 +130,7 @@ void Wire(Engine& engine, Services& services) {
     WireQuestions(engine, services);
     WireProfile(engine, services);
     WireCourse(engine, services);
+    WireRechecks(services);
     WirePlay(engine, services);
     WireLive(engine, services);
 }

@@ -22,8 +22,9 @@ enum class WhenTheLineIsDown {
 };
 
 /// The store as the account that was signed in when this was made sees it. What is made from it reads and writes as
-/// that account for as long as it lives: its writes join that account's queue also after a sign-out, and a read that
-/// cannot be had as that account any more falls back on its cache, as an offline read does.
+/// that account for as long as it lives: its writes join that account's queue also after a sign-out, its reads go to
+/// the server under that account's own sign-in while the device keeps it (`DepartedAccounts`), and a read that cannot
+/// be had as that account any more falls back on its cache, as an offline read does.
 ///
 /// Made while nobody is signed in, it stays nobody's: a registration that a student's sign-in overtakes goes on
 /// without a cache or a queue, on a connection that speaks for nobody. A plain value, so work that outlives its screen
@@ -43,6 +44,12 @@ public:
     Future<> RunTransaction(std::function<Task<>(StoreTransaction&)> function,
                             WhenTheLineIsDown whenDown = WhenTheLineIsDown::Wait) const;
 
+    /// Ends once every write of this account has reached the server, also after it has signed out, however long that
+    /// takes. Fails when its queue is closed or given up first, and for nobody.
+    [[nodiscard]] Future<> Delivered() const;
+
+    /// Whom it acts for; empty for nobody.
+    [[nodiscard]] const QString& Uid() const { return uid; }
     /// Whether the account of this (perhaps nobody) is still the one signed in.
     [[nodiscard]] bool IsSignedIn() const;
 

@@ -170,6 +170,7 @@ void AuthService::Adopt(const std::optional<RememberedSignIn>& next) {
     } else {
         notes.Erase(RememberedSignIn::currentNote);
     }
+    if (next && (!previous || previous->user.uid != next->user.uid)) emit signedIn();
 }
 
 void AuthService::EndSignIn() {

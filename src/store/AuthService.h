@@ -72,6 +72,8 @@ public:
     [[nodiscard]] bool IsBusy() const { return !calls.IsIdle(); }
 
 signals:
+    /// Somebody else than before is signed in now, by a sign-in or a new account.
+    void signedIn();
     /// The server has ended the sign-in, and nobody is signed in now: the device is to do what a sign-out does.
     void signedOutByServer();
 

@@ -52,6 +52,20 @@ std::shared_ptr<AccountData> DepartedAccounts::Kept(const QString& uid) const {
     return departure ? departure->held.lock() : nullptr;
 }
 
+std::shared_ptr<AccountData> DepartedAccounts::HoldKept(const QString& uid) {
+    Departure* departure = Find(uid);
+    if (!departure || departure->isRefused) return nullptr;
+    if (auto held = departure->held.lock()) return held;
+    auto held = Hold(departure->data);
+    departure->held = held;
+    return held;
+}
+
+ServerConnection* DepartedAccounts::ConnectionOf(const QString& uid) const {
+    const Departure* departure = Find(uid);
+    return departure && !departure->isRefused ? departure->connection.get() : nullptr;
+}
+
 void DepartedAccounts::Add(const std::shared_ptr<AccountData>& data, const std::shared_ptr<AccountData>& held,
                            const RememberedSignIn& signIn) {
     auto departure = std::make_unique<Departure>();

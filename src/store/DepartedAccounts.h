@@ -26,6 +26,11 @@ public:
     [[nodiscard]] std::shared_ptr<AccountData> Hold(const std::shared_ptr<AccountData>& data);
     /// What `Hold` gave for the account, while it is kept here; none otherwise.
     [[nodiscard]] std::shared_ptr<AccountData> Kept(const QString& uid) const;
+    /// A hold of the account, also of one that an earlier run left, for work begun as it now; none when its queue is
+    /// not kept here or has been refused.
+    [[nodiscard]] std::shared_ptr<AccountData> HoldKept(const QString& uid);
+    /// The connection that speaks for the account under its own sign-in, while it is kept and not refused.
+    [[nodiscard]] ServerConnection* ConnectionOf(const QString& uid) const;
 
     /// `data` has just signed out by choice, and `held` is what `Hold` gave for it. The note of the current sign-in
     /// becomes its note, when it holds `signIn`.

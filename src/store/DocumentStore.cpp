@@ -48,6 +48,17 @@ Future<> DocumentStore::Delivered() {
     return refused.GetFuture();
 }
 
+AccountStore DocumentStore::Departed(const QString& uid) {
+    AccountStore departed;
+    if (uid.isEmpty() || (account && account->uid == uid)) return departed;
+    if (auto held = this->departed->HoldKept(uid)) {
+        departed.store = this;
+        departed.account = std::move(held);
+        departed.uid = uid;
+    }
+    return departed;
+}
+
 bool DocumentStore::IsBusy() const {
     return !calls.IsIdle() || transactions->IsBusy() || listeners->IsSubscribing() ||
            (account && account->queue->IsSending()) || departed->IsSending() || ending->IsSending();
@@ -161,8 +172,9 @@ Task<QuerySnapshot> DocumentStore::ReadQuery(AccountStore owner, Query query, So
 Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, Source source,
                                                           std::shared_ptr<AccountData> reader) {
     if (source == Source::Cache) co_return std::nullopt;
-    // The connection speaks for somebody else now, so only the account's cache can answer.
-    if (reader && reader != account) {
+    ServerConnection* const through = ConnectionFor(reader);
+    // Nothing speaks for the account any more, so only its cache can answer.
+    if (!through) {
         if (source == Source::Default) co_return std::nullopt;
         throw signedOut;
     }
@@ -170,7 +182,7 @@ Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, S
     const bool hasCache = reader != nullptr;
     using enum ServerConnection::WhenSilent;
     try {
-        co_return co_await ConnectionFor(reader).Request(request, hasCache ? Fail : Try);
+        co_return co_await through->Request(request, hasCache ? Fail : Try);
     } catch (const ProtocolError& error) {
         const bool fallsBack = hasCache && source == Source::Default && error.Code() == ErrorCode::NoConnection;
         if (!fallsBack) throw StoreFailure(error);
@@ -178,13 +190,15 @@ Task<std::optional<QJsonObject>> DocumentStore::AskServer(QJsonObject request, S
     co_return std::nullopt;
 }
 
-ServerConnection& DocumentStore::ConnectionFor(const std::shared_ptr<AccountData>& reader) {
-    if (reader || !account) return connection;
+ServerConnection* DocumentStore::ConnectionFor(const std::shared_ptr<AccountData>& reader) {
+    // The shared connection speaks for somebody else now; the departed account's own sign-in still speaks for it.
+    if (reader && reader != account) return departed->ConnectionOf(reader->uid);
+    if (reader || !account) return &connection;
     if (!signedOutConnection) {
         signedOutConnection =
             std::make_unique<ServerConnection>(connection.Server(), connection.Network(), connection.Options());
     }
-    return *signedOutConnection;
+    return signedOutConnection.get();
 }
 
 Task<> DocumentStore::ApplySignedOut(Write write) {
@@ -209,6 +223,16 @@ Future<> AccountStore::RunTransaction(TransactionFunction function, WhenTheLineI
         return refused.GetFuture();
     }
     return store->RunTransaction(*this, std::move(function), whenDown);
+}
+
+Future<> AccountStore::Delivered() const {
+    try {
+        if (const auto data = store ? store->AccountOf(*this) : nullptr) return data->queue->Delivered();
+    } catch (const StoreFailure&) {
+    }
+    const Promise<> refused;
+    refused.Reject(signedOut);
+    return refused.GetFuture();
 }
 
 bool AccountStore::IsSignedIn() const {

@@ -49,6 +49,11 @@ public:
     /// fails when the account signs out first, or when nobody is signed in.
     [[nodiscard]] Future<> Delivered();
 
+    /// As an account that has signed out here while its queued writes are still being sent, also one that an earlier
+    /// run left: for work that goes on in its name, which keeps its sign-in until the work is done. Nobody's when the
+    /// device keeps no such queue of it.
+    [[nodiscard]] AccountStore Departed(const QString& uid);
+
     /// Whether a read, a write, a transaction or a listener's first snapshot is under way, or the queue is being sent.
     /// Writes, transactions and listeners that merely wait for the server to come back do not count.
     [[nodiscard]] bool IsBusy() const;
@@ -77,8 +82,9 @@ private:
     Task<QuerySnapshot> ReadQuery(AccountStore owner, Query query, Source source);
     /// The server's reply, or none when the cache is to answer.
     Task<std::optional<QJsonObject>> AskServer(QJsonObject request, Source source, std::shared_ptr<AccountData> reader);
-    /// The connection that speaks for `reader`, the signed-in account, or for nobody (a null `reader`).
-    ServerConnection& ConnectionFor(const std::shared_ptr<AccountData>& reader);
+    /// The connection that speaks for `reader`: the signed-in account, a departed one under its own sign-in, or nobody
+    /// (a null `reader`). None for a departed account whose sign-in is no longer kept.
+    ServerConnection* ConnectionFor(const std::shared_ptr<AccountData>& reader);
     Task<> ApplySignedOut(Write write);
 
     ServerConnection& connection;

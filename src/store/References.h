@@ -29,6 +29,8 @@ public:
     [[nodiscard]] QString Id() const { return path.sliced(path.lastIndexOf('/') + 1); }
     /// "classes/7b/students"
     [[nodiscard]] const QString& Path() const { return path; }
+    /// The account that it reads and writes as.
+    [[nodiscard]] const AccountStore& Account() const { return owner; }
 
     bool operator==(const StoreReference&) const = default;
 

@@ -480,29 +480,73 @@ TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHe
     }
 }
 
-// Sitting on the hub is enough for what was worked out without some records to be worked out again, in a later run too.
-TEST_F(Tests, APosttestSavedOfflineIsWorkedOutOnceSheIsBackOnTheHubAfterAKillOrASignOut) {
-    for (const char* after : {"a kill", "a sign-out before the line was back"}) {
-        SCOPED_TRACE(after);
-        const bool signsOut = after == std::string_view("a sign-out before the line was back");
+// Her queued post-test goes out under her own sign-in after she has left the tablet, and its progress is worked out
+// again as her account there, whoever has signed in by then, also in a later run.
+TEST_F(Tests, APosttestSavedOfflineOnTheTabletIsWorkedOutAsHerAfterHerSignOutWhoeverSignsInNext) {
+    struct Case {
+        const char* next;
+        /// A tablet of its own for each, which has never read her post-test results.
+        QString tablet;
+        bool isAnother;
+        bool isKilled;
+    };
+    const QString ada = uid;
+    for (const auto& [next, tablet, isAnother, isKilled] :
+         {Case{"another student", "tablet", true, false}, Case{"nobody", "tablet-2", false, false},
+          Case{"nobody, after a kill before the line was back", "tablet-3", false, true}}) {
+        SCOPED_TRACE(next);
         const QStringList earlier = History().keys();
         for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
         server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
-        UseDevice(signsOut ? "tablet" : "phone-2");
+        UseDevice(tablet);
         TakeThePosttestOffline();
-        if (signsOut) {
-            SignOut();
-            GoOnline();
-            WaitUntil([&] { return IsAllDelivered() && History().size() == 2; }, "her queued result");
-            EXPECT_EQ(StoredProgress(), 50);
-            SignIn();
-        } else {
-            Launch();
-            GoOnline();
+        ASSERT_EQ(StoredProgress(), 0);
+        SignOut();
+        if (isKilled) Launch();
+        GoOnline();
+        if (isAnother) SignInAnother(Format("Bob {0}", History().size()));
+        const QString other = std::exchange(uid, ada);
+        WaitUntil([&] { return IsAllDelivered(); }, "her queued result, and the progress worked out again");
+        EXPECT_EQ(History().size(), 2);
+        EXPECT_EQ(StoredProgress(), 75);
+        EXPECT_FALSE(GetServices().folder.Notes().Read("progress-rechecks.json").value_or("").contains(ada.toUtf8()))
+            << "the note is forgotten once the progress is stored";
+        EXPECT_EQ(GetServices().auth.CurrentUid(), isAnother ? other : QString());
+        if (isAnother) {
+            EXPECT_FALSE(server.Get(classPath + "/students/" + other + "/chapterProgress/unit-1"));
+            EXPECT_THAT(server.List(classPath + "/students/" + other + "/testHistory"), IsEmpty());
         }
-        Open(SceneName::game);
-        WaitUntil([&] { return server.Get(StudentPath("chapterProgress/unit-1")) && StoredProgress() == 75; },
+
+        UseDevice("phone");
+        OpenChapter("First Steps");
+        EXPECT_EQ(TextOf("topicProgress"), "Completed 75% ");
+    }
+}
+
+// After a kill the progress is worked out again as soon as she is signed in at the next start, not once she opens a
+// screen of the course.
+TEST_F(Tests, APosttestSavedOfflineIsWorkedOutAfterAKillWhileSheStaysOnTheMenu) {
+    for (const char* restart : {"online", "offline, and the line is back later"}) {
+        SCOPED_TRACE(restart);
+        const bool isOnline = restart == std::string_view("online");
+        const QStringList earlier = History().keys();
+        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
+        // A phone of its own each time, which has never read her post-test results.
+        UseDevice(isOnline ? "phone-2" : "phone-3");
+        TakeThePosttestOffline();
+        ASSERT_EQ(StoredProgress(), 0);
+        if (isOnline) {
+            // Killed before it has handled the news.
+            device.network.SetReachable(true);
+            proxy.Restore();
+        }
+        Launch();
+        Open(SceneName::menu);
+        GoOnline();
+        WaitUntil([&] { return IsAllDelivered() && History().size() == 2 && StoredProgress() == 75; },
                   "the progress that an online save stores");
+        EXPECT_EQ(CurrentScene(), SceneName::menu);
     }
 }
 
@@ -518,8 +562,8 @@ TEST_F(Tests, AnOfflineResultNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate
 
     Launch();
     GoOnline();
-    WaitUntil([&] { return IsAllDelivered() && History().size() == 2; }, "her queued result");
-    EXPECT_EQ(StoredProgress(), 50);
+    WaitUntil([&] { return IsAllDelivered() && History().size() == 2 && StoredProgress() == 75; },
+              "her queued result, and the progress worked out again");
     OpenChapter("First Steps");
     EXPECT_EQ(TextOf("topicProgress"), "Completed 75% ");
     EXPECT_FALSE(GetServices().settings.HasKey("progressRechecks"));

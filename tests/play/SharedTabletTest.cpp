@@ -56,7 +56,7 @@ TEST_F(SharedTablet, ASignOutAtAnyStepOfAWinOnASlowLineLosesNothingAndWritesNoth
     for (const QString& outcome : outcomes) EXPECT_EQ(outcome, outcomes.last());
     EXPECT_EQ(Stored(classPath + "/students/" + bob), bobsRecord);
     EXPECT_FALSE(server.Get(classPath + "/students/" + bob + "/chapterProgress/unit-1"));
-    // What a save reads after the sign-out comes from the cache, as offline, and nothing it writes is refused.
+    // What a save reads and writes after the sign-out is hers, and nothing of it is refused.
     EXPECT_THAT(log.Lines(Log::Level::Error).filter("refused"), testing::IsEmpty());
     EXPECT_THAT(log.Lines(Log::Level::Error).filter("signed out"), testing::IsEmpty());
 }

@@ -146,7 +146,9 @@ TEST_P(Cache, BelongsToOneAccount) {
     EXPECT_TRUE(Await(device.Document("classes/7b").Get(Source::Cache)).Exists());
 }
 
-TEST_P(Cache, IsAllThatAReferenceOfAnAccountThatHasSignedOutCanRead) {
+// After a sign-out a reference reads as its account under that account's own sign-in, which the device keeps while the
+// reference lives, and from that account's cache alone once the server has ended it.
+TEST_P(Cache, IsAllThatAReferenceOfAnAccountThatHasSignedOutCanReadOnceTheServerHasEndedItsSignIn) {
     const DocumentReference classRecord = device.Document("classes/7b");
     const DocumentReference unseen = device.Document("classes/8a");
     Await(classRecord.Get());
@@ -155,10 +157,16 @@ TEST_P(Cache, IsAllThatAReferenceOfAnAccountThatHasSignedOutCanRead) {
     device.Auth().SignOut();
     device.CreateAccount("bob@example.org");
 
-    EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "CODE7B") << "as Ada, from her cache";
+    EXPECT_EQ(Await(classRecord.Get(Source::Server)).Text("classCode"), "NEW") << "as Ada, under her own sign-in";
     EXPECT_EQ(Await(classRecord.Get()).Reference(), classRecord);
+    EXPECT_EQ(ErrorOf(device.Store().Collection("classes").Get(Source::Cache)), ErrorCode::NotFound) << "Bob's";
+
+    server.Set("classes/7b", {{"classCode", "NEWER"}});
+    server.SetDisabled("ada@example.org", true);
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return ErrorOf(classRecord.Get(Source::Server)) == ErrorCode::NoConnection; }));
+    EXPECT_EQ(Await(classRecord.Get()).Text("classCode"), "NEW") << "as Ada, from her cache";
     EXPECT_EQ(ErrorOf(unseen.Get()), ErrorCode::NoConnection);
-    EXPECT_EQ(ErrorOf(classRecord.Get(Source::Server)), ErrorCode::NoConnection);
     EXPECT_EQ(ErrorOf(device.Store().Collection("classes").Get(Source::Cache)), ErrorCode::NotFound) << "Bob's";
 }
 

@@ -8,8 +8,6 @@ void GameManager::Start() {
     pullToRefresh->Configure(CourseRefresh("🔄 Refreshing GAME data from server...", "✅ Game data refresh complete!",
                                            [this] { return LoadTopicsFromStore(); }));
     StartRoutine(Open());
-    // Whatever an earlier run left to work out, now that she is here.
-    context->Rechecks().Resume(context->Uid());
 }
 
 Task<> GameManager::Open() {

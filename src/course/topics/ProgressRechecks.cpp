@@ -32,14 +32,25 @@ void ProgressRechecks::Note(const StudentCourse& course, const QString& adminCha
         "[UpdateChapterProgress] Progress for chapter {0} will be worked out again once its records can be "
         "read",
         adminChapterId);
-    Resume(course.uid);
+    // As the account of the save, which may sign out before its queue is sent.
+    Resume(course.student.Account());
 }
 
-void ProgressRechecks::Resume(const QString& uid) {
+void ProgressRechecks::Resume(const AccountStore& account) {
+    const QString& uid = account.Uid();
     if (uid.isEmpty() || awaited.contains(uid)) return;
     if (std::ranges::none_of(Notes(), [&](const auto& entry) { return entry.second.uid == uid; })) return;
     awaited.insert(uid);
-    waiting.Start(RecheckOnceDelivered(uid));
+    waiting.Start(RecheckOnceDelivered(account));
+}
+
+void ProgressRechecks::ResumeAll() {
+    QSet<QString> noted;
+    for (const auto& [key, note] : Notes()) noted.insert(note.uid);
+    for (const QString& uid : std::as_const(noted)) {
+        // Nobody's, and so passed over, when the device keeps no queue of hers: her next sign-in here takes it up.
+        Resume(uid == auth.CurrentUid() ? AccountStore(store) : store.Departed(uid));
+    }
 }
 
 void ProgressRechecks::Forget(const StudentCourse& course, const QString& adminChapterId) {
@@ -66,20 +77,24 @@ Future<> ProgressRechecks::Start(const StudentCourse& course, const Entry& note)
     return rechecked;
 }
 
-Task<> ProgressRechecks::RecheckOnceDelivered(QString uid) {
+Task<> ProgressRechecks::RecheckOnceDelivered(AccountStore account) {
+    const QString uid = account.Uid();
     try {
-        co_await store.Delivered();
+        co_await account.Delivered();
     } catch (const Failure&) {
-        // Signed out first: the chapter is worked out again when it is next shown.
+        // Her queue was given up or kept for later: the chapter is worked out again when it is next shown.
+        awaited.remove(uid);
+        co_return;
     }
     awaited.remove(uid);
-    if (auth.CurrentUid() != uid) co_return;
     std::vector<Entry> ofStudent;
     for (const auto& [key, note] : Notes()) {
         if (note.uid == uid) ofStudent.push_back(note);
     }
+    // Read and stored as her account, also once somebody else is signed in here; each note stays until its chapter's
+    // progress has been worked out from everything and stored.
     for (const Entry& note : ofStudent) {
-        co_await Start(StudentCourse::Of(AccountStore(store), uid, note.classDocId, note.adminId), note);
+        co_await Start(StudentCourse::Of(account, uid, note.classDocId, note.adminId), note);
     }
 }
 

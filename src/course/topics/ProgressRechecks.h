@@ -13,7 +13,10 @@
 /// results), which could not be read for want of the server. Each is worked out again once they can be read: when the
 /// student's queued writes have reached the server, or when the chapter's progress is next shown. So a test taken
 /// offline ends with the progress that it would have stored online. Kept in a note on the device, for each student,
-/// across restarts.
+/// across restarts, until the progress worked out from everything is stored.
+///
+/// The re-check is the student's own work: it reads and stores as her account, also under her departed sign-in once
+/// she has signed out here, and never as whoever is signed in by then.
 class ProgressRechecks : public AppService {
 public:
     /// `settings` may still hold the notes of an older version, which move to the note at the first read.
@@ -28,9 +31,12 @@ public:
     /// Works the chapter's progress out again and stores it, when it was noted and the records can be read now. Ends
     /// at once for a chapter that was not noted.
     [[nodiscard]] Future<> Recheck(const StudentCourse& course, const QString& adminChapterId);
-    /// Works out again every chapter noted for the student who is signed in now, once her queued writes have reached
-    /// the server: for a run that did not note them itself, after a kill or on her next sign-in here.
-    void Resume(const QString& uid);
+    /// Works out again every chapter noted for the student of `account` once her queued writes have reached the
+    /// server, as her account whoever is signed in by then: for a run that did not note them itself, after a kill or on
+    /// her next sign-in here.
+    void Resume(const AccountStore& account);
+    /// At the start: the same for the student who is signed in, and for each whose queue an earlier run left.
+    void ResumeAll();
 
 private:
     struct Entry {
@@ -47,7 +53,7 @@ private:
     void Add(const QJsonObject& fields);
     void Save();
     Future<> Start(const StudentCourse& course, const Entry& note);
-    Task<> RecheckOnceDelivered(QString uid);
+    Task<> RecheckOnceDelivered(AccountStore account);
 
     const DataFolder& folder;
     StoredSettings& settings;
@@ -58,7 +64,7 @@ private:
     /// By key, once read from the note.
     std::optional<std::map<QString, Entry>> notes;
     std::map<QString, Future<>> running;
-    /// The students whose queued writes are waited for.
+    /// The students whose queued writes are waited for, by uid.
     QSet<QString> awaited;
     TaskScope waiting;
 };
