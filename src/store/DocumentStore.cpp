@@ -41,13 +41,6 @@ DocumentStore::~DocumentStore() {
     departed->Abandon();
 }
 
-Future<> DocumentStore::Delivered() {
-    if (account) return account->queue->Delivered();
-    const Promise<> refused;
-    refused.Reject(signedOut);
-    return refused.GetFuture();
-}
-
 AccountStore DocumentStore::Departed(const QString& uid) {
     AccountStore departed;
     if (uid.isEmpty() || (account && account->uid == uid)) return departed;

@@ -45,10 +45,6 @@ public:
         return AccountStore(*this).RunTransaction(std::move(function), whenDown);
     }
 
-    /// Ends once every write of the account that is signed in now has reached the server, however long that takes. It
-    /// fails when the account signs out first, or when nobody is signed in.
-    [[nodiscard]] Future<> Delivered();
-
     /// As an account that has signed out here while its queued writes are still being sent, also one that an earlier
     /// run left: for work that goes on in its name, which keeps its sign-in until the work is done. Nobody's when the
     /// device keeps no such queue of it.
