@@ -39,8 +39,8 @@ void SignStudentsIn(int students, const QString& databaseLocation, const QString
 
             const QString storeFolder = Format("{0}/{1}/store", folder, number);
             QDir().mkpath(storeFolder);
-            RememberedSignIn{{account.uid, account.email}, token}.Keep(NoteFolder(storeFolder),
-                                                                       RememberedSignIn::currentNote);
+            NoteFolder notes(storeFolder);
+            RememberedSignIn{{account.uid, account.email}, token}.Keep(notes, RememberedSignIn::currentNote);
         }
     });
 }

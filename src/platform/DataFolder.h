@@ -24,7 +24,7 @@ public:
     bool Write(const QString& name, const QByteArray& content) const;
 
     /// The notes that the device keeps for its owner alone, such as the accounts that it must still delete.
-    [[nodiscard]] const NoteFolder& Notes() const { return notes; }
+    [[nodiscard]] NoteFolder& Notes() { return notes; }
 
 private:
     void Hold();

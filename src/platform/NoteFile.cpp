@@ -36,7 +36,7 @@ QList<QJsonObject> Salvage(const QByteArray& text, const QString& key) {
 
 }  // namespace
 
-NoteFile::NoteFile(const NoteFolder& folder, QString name, QString key)
+NoteFile::NoteFile(NoteFolder& folder, QString name, QString key)
     : folder(folder), name(std::move(name)), key(std::move(key)) {}
 
 QList<QJsonObject> NoteFile::ReadAndMend() const {

@@ -12,7 +12,7 @@
 class NoteFile {
 public:
     /// `key` names the list in the note.
-    NoteFile(const NoteFolder& folder, QString name, QString key);
+    NoteFile(NoteFolder& folder, QString name, QString key);
 
     /// Reads the entries, and first mends a note that cannot be read whole: it is kept aside under another name, with
     /// an error log that names it, and the entries that can still be read of it are written back as the list.
@@ -35,7 +35,7 @@ private:
     /// Moves the damaged note aside, where it stays for a person to look at, and returns its new name.
     [[nodiscard]] QString PutAside() const;
 
-    const NoteFolder& folder;
+    NoteFolder& folder;
     const QString name;
     const QString key;
 };

@@ -25,7 +25,7 @@ std::optional<QByteArray> NoteFolder::Read(const QString& name) const {
     return file.readAll();
 }
 
-bool NoteFolder::Write(const QString& name, const QByteArray& content) const {
+bool NoteFolder::Write(const QString& name, const QByteArray& content) {
     if (!IsPlainFileName(name)) {
         Log::Error("Could not write the note {0}: it is not a plain file name", name);
         return false;
@@ -46,13 +46,13 @@ bool NoteFolder::Write(const QString& name, const QByteArray& content) const {
     return false;
 }
 
-void NoteFolder::Erase(const QString& name) const {
+void NoteFolder::Erase(const QString& name) {
     if (!IsPlainFileName(name)) return;
     held.erase(name);
     QFile::remove(FileOf(name));
 }
 
-bool NoteFolder::Move(const QString& from, const QString& to) const {
+bool NoteFolder::Move(const QString& from, const QString& to) {
     if (!IsPlainFileName(from) || !IsPlainFileName(to)) return false;
     if (const auto found = held.find(from); found != held.end()) {
         // What the disk has under the old name is older than what is held, and is of its old use.
@@ -84,7 +84,7 @@ QStringList NoteFolder::Names(const QString& pattern) const {
     return names;
 }
 
-void NoteFolder::WriteHeld() const {
+void NoteFolder::WriteHeld() {
     for (auto note = held.begin(); note != held.end();) {
         if (ReplaceWholeFile(FileOf(note->first), note->second, FileReaders::OwnerOnly)) {
             ++note;

@@ -24,21 +24,21 @@ public:
     /// Nothing when there is no such note. `name` is a plain file name: one that leads elsewhere is refused.
     [[nodiscard]] std::optional<QByteArray> Read(const QString& name) const;
     /// True once the note is on the disk; false when it is held until there is room.
-    bool Write(const QString& name, const QByteArray& content) const;
-    void Erase(const QString& name) const;
+    bool Write(const QString& name, const QByteArray& content);
+    void Erase(const QString& name);
     /// Gives the note `from` the name `to`, in place of the note that had it. True once it is on the disk under its new
     /// name; false when there is no note `from`, or when it is held until there is room.
-    bool Move(const QString& from, const QString& to) const;
+    bool Move(const QString& from, const QString& to);
     /// The names of the notes that match `pattern`, such as "ending-*.json", whether written or held.
     [[nodiscard]] QStringList Names(const QString& pattern) const;
 
 private:
     /// Tries the held notes again.
-    void WriteHeld() const;
+    void WriteHeld();
     [[nodiscard]] QString FileOf(const QString& name) const { return folder.filePath(name); }
 
     QDir folder;
-    /// The notes that the disk has refused, by name. Held in a folder that is otherwise constant, as the disk is.
-    mutable std::map<QString, QByteArray> held;
-    mutable QTimer retry;
+    /// The notes that the disk has refused, by name.
+    std::map<QString, QByteArray> held;
+    QTimer retry;
 };

@@ -11,7 +11,7 @@
 #include "store/EndingSignIns.h"
 #include "store/ServerConnection.h"
 
-AuthService::AuthService(ServerConnection& connection, DocumentStore& store, const NoteFolder& notes)
+AuthService::AuthService(ServerConnection& connection, DocumentStore& store, NoteFolder& notes)
     : connection(connection),
       store(store),
       notes(notes),

@@ -26,7 +26,7 @@ class AuthService : public QObject, public AppService {
 
 public:
     /// Keeps the current sign-in in `notes`.
-    AuthService(ServerConnection& connection, DocumentStore& store, const NoteFolder& notes);
+    AuthService(ServerConnection& connection, DocumentStore& store, NoteFolder& notes);
 
     /// Whether the clients are set up. It does not ask the server, so it succeeds offline.
     [[nodiscard]] Future<Readiness> CheckReadiness() const;
@@ -98,7 +98,7 @@ private:
 
     ServerConnection& connection;
     DocumentStore& store;
-    const NoteFolder& notes;
+    NoteFolder& notes;
     std::optional<RememberedSignIn> signIn;
     /// The token of the account that is being deleted.
     QString deleting;

@@ -12,7 +12,7 @@ constexpr auto notePrefix = "departed-";
 
 }  // namespace
 
-DepartedAccounts::DepartedAccounts(ServerConnection& connection, const NoteFolder& notes, EndingSignIns& ending)
+DepartedAccounts::DepartedAccounts(ServerConnection& connection, NoteFolder& notes, EndingSignIns& ending)
     : connection(connection), notes(notes), ending(ending) {
     for (const QString& note : notes.Names(QString(notePrefix) + "*.json")) {
         const auto signIn = RememberedSignIn::Read(notes, note);

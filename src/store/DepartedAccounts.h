@@ -18,7 +18,7 @@ class EndingSignIns;
 class DepartedAccounts : public QObject {
 public:
     /// Takes up the queues that an earlier run left.
-    DepartedAccounts(ServerConnection& connection, const NoteFolder& notes, EndingSignIns& ending);
+    DepartedAccounts(ServerConnection& connection, NoteFolder& notes, EndingSignIns& ending);
     ~DepartedAccounts() override;
 
     /// What the references made as `data` share. It does not keep `data`: the store does while the account is signed
@@ -69,7 +69,7 @@ private:
     [[nodiscard]] static QString NoteOf(const QString& uid);
 
     ServerConnection& connection;
-    const NoteFolder& notes;
+    NoteFolder& notes;
     EndingSignIns& ending;
     std::map<QString, std::unique_ptr<Departure>> departures;
 };

@@ -27,7 +27,7 @@ void CheckSendable(const Write& write) {
 
 }  // namespace
 
-DocumentStore::DocumentStore(ServerConnection& connection, const NoteFolder& notes)
+DocumentStore::DocumentStore(ServerConnection& connection, NoteFolder& notes)
     : connection(connection),
       notes(notes),
       ending(std::make_unique<EndingSignIns>(connection, notes)),

@@ -25,7 +25,7 @@ class TransactionRunner;
 class DocumentStore : public AppService, public ActsForWhoeverIsSignedIn {
 public:
     /// Keeps the accounts' caches and queues in the folder of `notes`.
-    DocumentStore(ServerConnection& connection, const NoteFolder& notes);
+    DocumentStore(ServerConnection& connection, NoteFolder& notes);
     ~DocumentStore();
 
     [[nodiscard]] CollectionReference Collection(const QString& id) { return AccountStore(*this).Collection(id); }
@@ -84,7 +84,7 @@ private:
     Task<> ApplySignedOut(Write write);
 
     ServerConnection& connection;
-    const NoteFolder& notes;
+    NoteFolder& notes;
     /// None while signed out. What the references made as the account share (`DepartedAccounts::Hold`): it tells when
     /// the last of them has gone, and does not keep the account's data.
     std::shared_ptr<AccountData> account;

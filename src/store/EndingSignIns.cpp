@@ -13,8 +13,7 @@ constexpr auto notePrefix = "ending-";
 
 }  // namespace
 
-EndingSignIns::EndingSignIns(ServerConnection& connection, const NoteFolder& notes)
-    : connection(connection), notes(notes) {
+EndingSignIns::EndingSignIns(ServerConnection& connection, NoteFolder& notes) : connection(connection), notes(notes) {
     const QString current =
         RememberedSignIn::Read(notes, RememberedSignIn::currentNote).value_or(RememberedSignIn()).token;
     for (const QString& note : notes.Names(QString(notePrefix) + "*.json")) {

@@ -17,7 +17,7 @@ class ServerConnection;
 class EndingSignIns : public QObject {
 public:
     /// Takes up those that an earlier run left.
-    EndingSignIns(ServerConnection& connection, const NoteFolder& notes);
+    EndingSignIns(ServerConnection& connection, NoteFolder& notes);
 
     /// Ends the sign-in on the server. Its note is the one `takingOver` when that holds it (see
     /// `RememberedSignIn::Keep`).
@@ -38,7 +38,7 @@ private:
     [[nodiscard]] static QString NoteOf(const QString& token);
 
     ServerConnection& connection;
-    const NoteFolder& notes;
+    NoteFolder& notes;
     /// Tokens by the note that keeps them.
     std::map<QString, QString> tokens;
     QSet<QString> asked;

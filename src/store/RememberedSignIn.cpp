@@ -19,7 +19,7 @@ std::optional<RememberedSignIn> RememberedSignIn::Read(const NoteFolder& notes, 
     }
 }
 
-bool RememberedSignIn::Keep(const NoteFolder& notes, const QString& name, const QString& takingOver) const {
+bool RememberedSignIn::Keep(NoteFolder& notes, const QString& name, const QString& takingOver) const {
     if (!takingOver.isEmpty() && takingOver != name) {
         const auto there = Read(notes, takingOver);
         if (there && there->token == token) return notes.Move(takingOver, name);

@@ -26,5 +26,5 @@ struct RememberedSignIn {
     /// Keeps it in the note `name`. When the note `takingOver` holds this very sign-in, that note is given the name
     /// instead, which needs no room on the disk: so a sign-in that passes from one use to the next is kept also on a
     /// full disk. False while the note is held until there is room.
-    bool Keep(const NoteFolder& notes, const QString& name, const QString& takingOver = {}) const;
+    bool Keep(NoteFolder& notes, const QString& name, const QString& takingOver = {}) const;
 };

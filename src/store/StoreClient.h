@@ -18,7 +18,7 @@ public:
     [[nodiscard]] bool IsBusy() const { return store.IsBusy() || auth.IsBusy(); }
 
 private:
-    const NoteFolder notes;
+    NoteFolder notes;
     ServerConnection connection;
     DocumentStore store;
     AuthService auth;

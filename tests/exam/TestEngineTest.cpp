@@ -553,7 +553,7 @@ TEST_F(Tests, APosttestSavedOfflineIsWorkedOutAfterAKillWhileSheStaysOnTheMenu) 
 TEST_F(Tests, AnOfflineResultNotedByAnOlderVersionIsWorkedOutAgainAfterTheUpdate) {
     TakeThePosttestOffline();
     // An older version kept the chapters to work out again as a list in the stored settings.
-    const NoteFolder& notes = GetServices().folder.Notes();
+    NoteFolder& notes = GetServices().folder.Notes();
     const QByteArray note = notes.Read("progress-rechecks.json").value();
     GetServices().settings.SetString("progressRechecks",
                                      QJsonDocument(QJsonDocument::fromJson(note)["chapters"].toArray()).toJson());

@@ -67,7 +67,7 @@ TEST(NoteFolder, HoldsANoteThatTheDiskRefusesUntilThereIsRoomAndMovesOneWithoutR
         return file.readAll();
     };
     LogCapture log;
-    const NoteFolder notes(temporary.path(), std::chrono::milliseconds(10));
+    NoteFolder notes(temporary.path(), std::chrono::milliseconds(10));
     ASSERT_TRUE(notes.Write("sign-in.json", "ada"));
     ASSERT_TRUE(notes.Write("older.json", "old"));
     OnAFullDisk([&] {
@@ -96,7 +96,7 @@ TEST(NoteFolder, HoldsANoteThatTheDiskRefusesUntilThereIsRoomAndMovesOneWithoutR
 
     // An app that ends before there is room says what it loses.
     OnAFullDisk([&] {
-        const NoteFolder ending(temporary.path());
+        NoteFolder ending(temporary.path());
         ending.Write("last.json", "x");
     });
     EXPECT_TRUE(log.Contains(temporary.filePath("last.json") + " is lost"));

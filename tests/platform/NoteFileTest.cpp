@@ -14,7 +14,7 @@ namespace {
 
 class NoteFiles : public testing::Test {
 protected:
-    [[nodiscard]] NoteFile Notes() const { return {folder, "notes.json", "accounts"}; }
+    [[nodiscard]] NoteFile Notes() { return {folder, "notes.json", "accounts"}; }
     /// What the disk holds, as a crash would leave it.
     [[nodiscard]] QByteArray OnTheDisk(const QString& name) const {
         QFile file(temporary.filePath(name));
@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
     }
-    [[nodiscard]] QStringList Emails() const {
+    [[nodiscard]] QStringList Emails() {
         QStringList emails;
         for (const QJsonObject& entry : Notes().ReadAndMend()) emails << entry["email"].toString();
         return emails;
@@ -46,7 +46,7 @@ TEST_F(NoteFiles, KeepOneEntryForEachAddressAcrossRuns) {
     ASSERT_TRUE(Notes().Put("email", Entry("cy@x", "three")));
     ASSERT_TRUE(Notes().Put("email", Entry("bo@x", "four")));
 
-    const NoteFolder nextFolder(temporary.path());
+    NoteFolder nextFolder(temporary.path());
     const NoteFile nextRun(nextFolder, "notes.json", "accounts");
     EXPECT_THAT(Emails(), ElementsAre("ada@x", "cy@x", "bo@x"));
     EXPECT_EQ(nextRun.EntryWith("email", "ada@x"), Entry("ada@x", "one"));

@@ -31,23 +31,23 @@ struct ThrowAway {
     }
 };
 
-NoteFile Notes(const DataFolder& folder) {
+NoteFile Notes(DataFolder& folder) {
     return {folder.Notes(), "throw-away-accounts.json", "accounts"};
 }
 
-QList<ThrowAway> Noted(const DataFolder& folder) {
+QList<ThrowAway> Noted(DataFolder& folder) {
     QList<ThrowAway> accounts;
     for (const QJsonObject& entry : Notes(folder).ReadAndMend()) accounts << ThrowAway::From(entry);
     return accounts;
 }
 
-std::optional<ThrowAway> NotedFor(const DataFolder& folder, const QString& email) {
+std::optional<ThrowAway> NotedFor(DataFolder& folder, const QString& email) {
     const QList<ThrowAway> accounts = Noted(folder);
     const auto found = std::ranges::find(accounts, email, &ThrowAway::email);
     return found == accounts.end() ? std::nullopt : std::optional(*found);
 }
 
-void Forget(const DataFolder& folder, const ThrowAway& account) {
+void Forget(DataFolder& folder, const ThrowAway& account) {
     Notes(folder).Remove([&](const QJsonObject& entry) { return ThrowAway::From(entry) == account; });
 }
 
@@ -109,7 +109,7 @@ Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QS
     co_return std::nullopt;
 }
 
-void ForgetThrowAwayAccountsOf(const DataFolder& folder, const QString& email) {
+void ForgetThrowAwayAccountsOf(DataFolder& folder, const QString& email) {
     Notes(folder).RemoveWith("email", email);
 }
 

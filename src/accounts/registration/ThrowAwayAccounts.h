@@ -16,7 +16,7 @@
 Task<Refusal> ProbeEmail(AuthService& auth, DataFolder& folder, Clock& clock, QString email, QString probePassword);
 
 /// The address has a real account now, so no test of it can have left one behind.
-void ForgetThrowAwayAccountsOf(const DataFolder& folder, const QString& email);
+void ForgetThrowAwayAccountsOf(DataFolder& folder, const QString& email);
 
 /// Deletes the accounts that earlier tests left behind; those that cannot be deleted now stay noted. Never fails. For
 /// `BackgroundWork`, at start and before each test.

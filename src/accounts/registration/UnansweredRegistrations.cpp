@@ -10,19 +10,19 @@ namespace UnansweredRegistrations {
 
 namespace {
 
-NoteFile Notes(const DataFolder& folder) {
+NoteFile Notes(DataFolder& folder) {
     return {folder.Notes(), "unanswered-registrations.json", "registrations"};
 }
 
 }  // namespace
 
-bool Note(const DataFolder& folder, const QString& email, const QString& tempPassword, const QDateTime& now) {
+bool Note(DataFolder& folder, const QString& email, const QString& tempPassword, const QDateTime& now) {
     return Notes(folder).Put(
         "email",
         {{"email", email}, {"tempPassword", tempPassword}, {"notedAt", now.toUTC().toString(Qt::ISODateWithMs)}});
 }
 
-void Forget(const DataFolder& folder, const QString& email) {
+void Forget(DataFolder& folder, const QString& email) {
     Notes(folder).RemoveWith("email", email);
 }
 

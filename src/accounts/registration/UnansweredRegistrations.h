@@ -13,8 +13,8 @@
 namespace UnansweredRegistrations {
 
 /// False when the note could not be written.
-bool Note(const DataFolder& folder, const QString& email, const QString& tempPassword, const QDateTime& now);
-void Forget(const DataFolder& folder, const QString& email);
+bool Note(DataFolder& folder, const QString& email, const QString& tempPassword, const QDateTime& now);
+void Forget(DataFolder& folder, const QString& email);
 
 /// The noted temporary password of a registration of this class, address and student number, when the class holds its
 /// record. Forgets a note whose record has gone. Never fails.

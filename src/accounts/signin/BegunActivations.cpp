@@ -6,22 +6,22 @@ namespace BegunActivations {
 
 namespace {
 
-NoteFile Notes(const DataFolder& folder) {
+NoteFile Notes(DataFolder& folder) {
     return {folder.Notes(), "begun-activations.json", "activations"};
 }
 
 }  // namespace
 
-bool Note(const DataFolder& folder, const QString& email, const QDateTime& now) {
+bool Note(DataFolder& folder, const QString& email, const QDateTime& now) {
     if (IsNoted(folder, email)) return true;
     return Notes(folder).Put("email", {{"email", email}, {"notedAt", now.toUTC().toString(Qt::ISODateWithMs)}});
 }
 
-bool IsNoted(const DataFolder& folder, const QString& email) {
+bool IsNoted(DataFolder& folder, const QString& email) {
     return Notes(folder).EntryWith("email", email).has_value();
 }
 
-void Forget(const DataFolder& folder, const QString& email) {
+void Forget(DataFolder& folder, const QString& email) {
     Notes(folder).RemoveWith("email", email);
 }
 

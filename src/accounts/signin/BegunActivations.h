@@ -11,8 +11,8 @@
 namespace BegunActivations {
 
 /// False when the note could not be written.
-bool Note(const DataFolder& folder, const QString& email, const QDateTime& now);
-[[nodiscard]] bool IsNoted(const DataFolder& folder, const QString& email);
-void Forget(const DataFolder& folder, const QString& email);
+bool Note(DataFolder& folder, const QString& email, const QDateTime& now);
+[[nodiscard]] bool IsNoted(DataFolder& folder, const QString& email);
+void Forget(DataFolder& folder, const QString& email);
 
 }  // namespace BegunActivations

@@ -9,7 +9,7 @@
 
 namespace {
 
-NoteFile RechecksNote(const DataFolder& folder) {
+NoteFile RechecksNote(DataFolder& folder) {
     return {folder.Notes(), "progress-rechecks.json", "chapters"};
 }
 
@@ -18,7 +18,7 @@ constexpr auto oldSettingsKey = "progressRechecks";
 
 }  // namespace
 
-ProgressRechecks::ProgressRechecks(const DataFolder& folder, StoredSettings& settings, DocumentStore& store,
+ProgressRechecks::ProgressRechecks(DataFolder& folder, StoredSettings& settings, DocumentStore& store,
                                    const AuthService& auth, BackgroundWork& background, const Clock& clock)
     : folder(folder), settings(settings), store(store), auth(auth), background(background), clock(clock) {}
 

@@ -20,7 +20,7 @@
 class ProgressRechecks : public AppService {
 public:
     /// `settings` may still hold the notes of an older version, which move to the note at the first read.
-    ProgressRechecks(const DataFolder& folder, StoredSettings& settings, DocumentStore& store, const AuthService& auth,
+    ProgressRechecks(DataFolder& folder, StoredSettings& settings, DocumentStore& store, const AuthService& auth,
                      BackgroundWork& background, const Clock& clock);
 
     /// By the save that stored such a progress.
@@ -55,7 +55,7 @@ private:
     Future<> Start(const StudentCourse& course, const Entry& note);
     Task<> RecheckOnceDelivered(AccountStore account);
 
-    const DataFolder& folder;
+    DataFolder& folder;
     StoredSettings& settings;
     DocumentStore& store;
     const AuthService& auth;
