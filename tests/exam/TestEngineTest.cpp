@@ -46,6 +46,11 @@ protected:
         FinishTest();
     }
     double StoredProgress() { return Stored(StudentPath("chapterProgress/unit-1"))["progress"].AsDouble(); }
+    /// So that each case of a table starts with no test taken.
+    void ForgetHerResults() {
+        const QStringList earlier = History().keys();
+        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+    }
     /// Her pre-test and a win in each lesson are on the server. This device reads the post-test's questions online
     /// and saves it offline, without ever having asked for her post-test results: it stores 50, where an online save
     /// stores 75.
@@ -458,8 +463,7 @@ TEST_F(Tests, AnOfflineRetakeNeverLowersTheStoredProgressAlsoAfterARestartOrOnHe
     for (const char* after : {"a restart, on the hub", "a sign-out on the tablet, on her phone"}) {
         SCOPED_TRACE(after);
         const bool onTablet = after == std::string_view("a sign-out on the tablet, on her phone");
-        const QStringList earlier = History().keys();
-        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        ForgetHerResults();
         if (onTablet) UseDevice("tablet");
         RetakeThePretestOffline();
         WaitUntil([&] { return GetServices().background.IsIdle(); });
@@ -495,8 +499,7 @@ TEST_F(Tests, APosttestSavedOfflineOnTheTabletIsWorkedOutAsHerAfterHerSignOutWho
          {Case{"another student", "tablet", true, false}, Case{"nobody", "tablet-2", false, false},
           Case{"nobody, after a kill before the line was back", "tablet-3", false, true}}) {
         SCOPED_TRACE(next);
-        const QStringList earlier = History().keys();
-        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        ForgetHerResults();
         server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
         UseDevice(tablet);
         TakeThePosttestOffline();
@@ -529,8 +532,7 @@ TEST_F(Tests, APosttestSavedOfflineIsWorkedOutAfterAKillWhileSheStaysOnTheMenu) 
     for (const char* restart : {"online", "offline, and the line is back later"}) {
         SCOPED_TRACE(restart);
         const bool isOnline = restart == std::string_view("online");
-        const QStringList earlier = History().keys();
-        for (const QString& id : earlier) server.Delete(StudentPath("testHistory/" + id));
+        ForgetHerResults();
         server.Merge(StudentPath("chapterProgress/unit-1"), {{"progress", 0}});
         // A phone of its own each time, which has never read her post-test results.
         UseDevice(isOnline ? "phone-2" : "phone-3");
